@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/clock.h"
+#include "platform/core/engine.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
+
+namespace kvtest {
+
+struct HarnessOptions {
+  std::uint64_t randomSeed = 12345;
+  bool quietLog = true;  // keep stderr for failures
+};
+
+// An engine on a manual clock and a manual wall clock, with a temporary data folder. Time moves
+// only when the test steps it.
+class Harness {
+ public:
+  explicit Harness(HarnessOptions options = {});
+  ~Harness();
+
+  platform::Engine& engine() { return *engine_; }
+  platform::ManualClock& clock() { return clock_; }
+  platform::ManualWallClock& wallClock() { return wall_clock_; }
+  const std::string& dataDir() const { return data_dir_.path(); }
+  LogCapture& logs() { return logs_; }
+
+  // One frame after moving both clocks by dt seconds.
+  void Step(double dt = 1.0 / 60.0);
+  void StepFrames(int frames, double dt = 1.0 / 60.0);
+  // Frames of dt until at least `seconds` have passed.
+  void StepSeconds(double seconds, double dt = 1.0 / 60.0);
+
+ private:
+  platform::ManualClock clock_;
+  platform::ManualWallClock wall_clock_;
+  TempDir data_dir_;
+  LogCapture logs_;
+  std::unique_ptr<platform::Engine> engine_;
+};
+
+}  // namespace kvtest

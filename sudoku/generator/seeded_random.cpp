@@ -11,14 +11,17 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-std::uint64_t RotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t RotateLeft(std::uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
 SeededRandom::SeededRandom(int seed) {
   // Through int64 so that negative seeds map the same way everywhere.
   auto mix = static_cast<std::uint64_t>(static_cast<std::int64_t>(seed));
-  for (auto& word : state_) word = SplitMix64(mix);
+  for (auto& word : state_)
+    word = SplitMix64(mix);
 }
 
 std::uint64_t SeededRandom::NextBits() {

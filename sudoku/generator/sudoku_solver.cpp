@@ -1,5 +1,8 @@
 #include "sudoku/generator/sudoku_solver.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "sudoku/generator/candidate_search.h"
 
 namespace hub {
@@ -33,6 +36,10 @@ void SudokuSolver::Solve(SudokuGrid& grid, int& count, int limit) {
 }
 
 bool SudokuSolver::IsValid(const SudokuGrid& grid, int r, int c, int n) {
+  if (r < 0 || r > 8 || c < 0 || c > 8) {
+    throw std::out_of_range("IsValid: cell (" + std::to_string(r) + ", " + std::to_string(c) +
+                            ") is off the board");
+  }
   for (int i = 0; i < 9; ++i) {
     if (grid[r][i] == n || grid[i][c] == n) return false;
   }

@@ -24,7 +24,8 @@ class SudokuSolver {
   static void Solve(SudokuGrid& grid, int& count, int limit);
 
   // False when n already stands in row r, in column c or in the box of (r, c). The cell itself
-  // is looked at too, so it is meant for an empty cell.
+  // is looked at too, so it is meant for an empty cell. Throws std::out_of_range for a cell off
+  // the board.
   static bool IsValid(const SudokuGrid& grid, int r, int c, int n);
 };
 

@@ -13,8 +13,8 @@ int CellOf(const std::vector<int>& flat, int r, int c, const char* what) {
   }
   const auto index = static_cast<std::size_t>(r * 9 + c);
   if (index >= flat.size()) {
-    throw std::out_of_range(std::string(what) + ": the level holds " +
-                            std::to_string(flat.size()) + " cells, not 81");
+    throw std::out_of_range(std::string(what) + ": the level holds " + std::to_string(flat.size()) +
+                            " cells, not 81");
   }
   return flat[index];
 }
@@ -22,20 +22,27 @@ int CellOf(const std::vector<int>& flat, int r, int c, const char* what) {
 void CopyRows(const SudokuGrid& grid, std::vector<int>& flat) {
   flat.assign(SudokuLevelData::kCells, 0);
   for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) flat[static_cast<std::size_t>(r * 9 + c)] = grid[r][c];
+    for (int c = 0; c < 9; ++c)
+      flat[static_cast<std::size_t>(r * 9 + c)] = grid[r][c];
   }
 }
 
 }  // namespace
 
-int SudokuLevelData::GetPuzzle(int r, int c) const { return CellOf(puzzleFlat, r, c, "GetPuzzle"); }
+int SudokuLevelData::GetPuzzle(int r, int c) const {
+  return CellOf(puzzleFlat, r, c, "GetPuzzle");
+}
 
 int SudokuLevelData::GetSolution(int r, int c) const {
   return CellOf(solutionFlat, r, c, "GetSolution");
 }
 
-void SudokuLevelData::SetPuzzle(const SudokuGrid& grid) { CopyRows(grid, puzzleFlat); }
+void SudokuLevelData::SetPuzzle(const SudokuGrid& grid) {
+  CopyRows(grid, puzzleFlat);
+}
 
-void SudokuLevelData::SetSolution(const SudokuGrid& grid) { CopyRows(grid, solutionFlat); }
+void SudokuLevelData::SetSolution(const SudokuGrid& grid) {
+  CopyRows(grid, solutionFlat);
+}
 
 }  // namespace hub

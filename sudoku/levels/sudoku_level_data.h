@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/json/fields.h"
 #include "sudoku/levels/difficulty.h"
 #include "sudoku/levels/sudoku_grid.h"
 
@@ -28,6 +29,8 @@ struct SudokuLevelData {
   // Copy the grid row by row; the flat array is made 81 long first.
   void SetPuzzle(const SudokuGrid& grid);
   void SetSolution(const SudokuGrid& grid);
+
+  KV_FIELDS(difficulty, cluesCount, seed, hasUniqueSolution, puzzleFlat, solutionFlat)
 };
 
 }  // namespace hub

@@ -1,5 +1,8 @@
 #include "tests/support/harness.h"
 
+#include "platform/device/device.h"
+#include "platform/prefs/pref_store.h"
+
 namespace kvtest {
 
 Harness::Harness(HarnessOptions options) {
@@ -9,6 +12,15 @@ Harness::Harness(HarnessOptions options) {
   engine_options.wallClock = &wall_clock_;
   engine_options.randomSeed = options.randomSeed;
   engine_ = std::make_unique<platform::Engine>(engine_options);
+  if (options.device) {
+    platform::DeviceSettings device;
+    device.dataPath = data_dir_.path();
+    device.reachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+    engine_->AddService(std::make_unique<platform::Device>(device));
+  }
+  if (options.preferences) {
+    engine_->AddService(std::make_unique<platform::PrefStore>(data_dir_.File("prefs.sqlite")));
+  }
 }
 
 Harness::~Harness() { engine_.reset(); }

@@ -12,7 +12,9 @@ namespace kvtest {
 
 struct HarnessOptions {
   std::uint64_t randomSeed = 12345;
-  bool quietLog = true;  // keep stderr for failures
+  bool quietLog = true;     // keep stderr for failures
+  bool preferences = true;  // a preference store in the data folder
+  bool device = true;       // device facts, with the data folder as the private folder
 };
 
 // An engine on a manual clock and a manual wall clock, with a temporary data folder. Time moves

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hub {
+
+// What the kivanta command line asks for. Flags come in any order.
+//   kivanta [--data-dir DIR] [--backend-url URL]                 the game in a window
+//   kivanta --headless --run-for SECONDS [--data-dir DIR] ...    no window, real-time pace
+//   kivanta --snapshot SCENE OUT.png [--data-dir DIR] [--after SECONDS]
+struct LaunchOptions {
+  std::string dataDir;     // empty: the user's data folder
+  std::string backendUrl;  // empty: KIVANTA_BACKEND_URL, else offline
+  bool headless = false;
+  std::optional<double> runFor;
+  std::string snapshotScene;
+  std::string snapshotPath;
+  double snapshotAfter = 1.0;
+  bool help = false;
+};
+
+struct ParsedCommandLine {
+  LaunchOptions options;
+  std::string error;  // non-empty when the command line cannot be used
+};
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+std::string UsageText();
+
+}  // namespace hub

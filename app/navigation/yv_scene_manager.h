@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/frame/singleton.h"
+#include "app/navigation/scene_ids.h"
+#include "platform/core/handle.h"
+#include "platform/core/routine.h"
+
+namespace platform {
+class CanvasGroup;
+}
+
+namespace hub {
+
+// The app-wide scene navigator: core scenes replace each other behind a real-time fade with a
+// history; tab scenes load on top of the core scene. Requests made while a change runs are
+// dropped, never queued. It sits on the persistent frame so its routines span the loads.
+class YV_SceneManager : public InstanceOF<YV_SceneManager> {
+ public:
+  platform::Handle<platform::CanvasGroup> fadeCanvas;
+  float fadeDuration = 0.25f;
+  std::vector<CoreSceneEntry> coreScenes;
+  std::vector<TabSceneEntry> tabScenes;
+
+  void Start() override;
+
+  void LoadCoreScene(CoreScene scene);
+  void ReloadCurrentCoreScene();
+  void OpenTab(TabScene tab);
+  void CloseTab();
+  void GoBack();
+  bool IsBusy() const { return isBusy; }
+  bool IsTabOpen() const { return !currentTabScene.empty(); }
+
+  const std::string& CurrentCoreScene() const { return currentCoreScene; }
+  const std::string& CurrentTabScene() const { return currentTabScene; }
+  const std::vector<std::string>& CoreHistory() const { return coreHistory; }
+
+ private:
+  platform::Routine LoadRoutine(std::string sceneName, bool pushCurrent);
+  platform::Routine ReloadRoutine();
+  platform::Routine TabRoutine(std::string sceneName);
+  platform::Routine CloseTabRoutine();
+  platform::Routine FadeOut();
+  platform::Routine FadeIn();
+  // Loads a core scene alone; false (logged) when it failed, the scene on screen staying.
+  platform::Routine LoadSingle(std::string sceneName, bool& loaded);
+  platform::Routine UnloadOpenTab();
+  void BuildMaps();
+
+  std::map<CoreScene, std::string> coreMap;
+  std::map<TabScene, std::string> tabMap;
+  std::string currentCoreScene;
+  std::string currentTabScene;
+  std::vector<std::string> coreHistory;
+  bool isBusy = false;
+  bool mapsBuilt = false;
+};
+
+}  // namespace hub

@@ -1,0 +1,39 @@
+#include "platform/host/services.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/device/device.h"
+#include "platform/net/http_client.h"
+#include "platform/prefs/pref_store.h"
+#include "platform/tween/tween_manager.h"
+#include "platform/ui/ui_system.h"
+
+namespace platform {
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
+    return std::string(xdg) + "/kivanta";
+  }
+  const char* home = std::getenv("HOME");
+  return std::string(home != nullptr ? home : "/tmp") + "/.local/share/kivanta";
+}
+
+void InstallServices(Engine& engine, const ServiceSettings& settings) {
+  DeviceSettings device;
+  device.dataPath = settings.dataDir;
+  device.appVersion = settings.appVersion;
+  Device& facts = engine.AddService(std::make_unique<Device>(device));
+  const std::string data_dir = facts.persistentDataPath();
+  engine.AddService(std::make_unique<PrefStore>(data_dir + "/prefs.sqlite"));
+  engine.AddService(
+      std::make_unique<SecureStore>(data_dir, settings.applicationId, settings.secureBackend));
+  engine.AddService(std::make_unique<HttpClient>(engine));
+  AudioOptions audio;
+  audio.driver = settings.audio;
+  engine.AddService(std::make_unique<AudioSystem>(engine, audio));
+  engine.AddService(std::make_unique<TweenManager>(engine));
+  engine.AddService(std::make_unique<UiSystem>(engine));
+}
+
+}  // namespace platform

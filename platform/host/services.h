@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "platform/audio/audio_system.h"
+#include "platform/core/engine.h"
+#include "platform/secure/secure_store.h"
+
+namespace platform {
+
+// How a game run's services are set up: where its private data lives and which drivers stand
+// behind sound and credentials.
+struct ServiceSettings {
+  std::string dataDir;  // the private data folder (created 0700 when missing)
+  std::string appVersion = "1.0.0";
+  std::string applicationId = "kivanta";
+  AudioDriverChoice audio = AudioDriverChoice::Automatic;
+  SecureStore::Backend secureBackend = SecureStore::Backend::Auto;
+};
+
+// Adds the standard services to an engine, in the order their frame steps must run: device
+// facts, preferences (prefs.sqlite in the data folder), protected storage, HTTP, audio, tweens
+// and the UI. The same for the window, headless runs and tests.
+void InstallServices(Engine& engine, const ServiceSettings& settings);
+
+// The user's data folder for the game: $XDG_DATA_HOME/kivanta, else ~/.local/share/kivanta.
+std::string DefaultDataDir();
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/prefs/pref_store.h"
+
+namespace platform {
+
+// The game's static preference calls, answered by the running engine's PrefStore service.
+// Every call throws MissingObjectError when no engine runs or it has no PrefStore.
+class PlayerPrefs {
+ public:
+  static int GetInt(std::string_view key, int defaultValue = 0);
+  static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+  static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+  static void SetInt(std::string_view key, int value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+  static void Save();
+  static bool HasUnsavedChanges();
+  static const std::string& Path();
+
+  static PrefStore& Store();
+};
+
+}  // namespace platform

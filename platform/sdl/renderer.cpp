@@ -1,0 +1,271 @@
+#include "platform/sdl/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/log.h"
+
+namespace platform {
+namespace {
+
+struct SdlDeleter {
+  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
+using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
+using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
+
+Uint8 ToByte(float channel) {
+  return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(Color color) {
+  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+class SdlRenderer final : public Renderer2D {
+ public:
+  // surface: the memory the software renderer draws into (null for a window renderer); it must
+  // outlive the renderer, so it is declared before it.
+  SdlRenderer(SurfacePtr surface, RendererPtr renderer)
+      : surface_(std::move(surface)), renderer_(std::move(renderer)) {
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+  }
+
+  ~SdlRenderer() override {
+    textures_.clear();
+    renderer_.reset();
+    surface_.reset();
+  }
+
+  PixelSize OutputSize() const override {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0) return {};
+    return {width, height};
+  }
+
+  void BeginFrame(Color clear) override {
+    output_height_ = OutputSize().height;
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    const SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_.get());
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+  }
+
+  void FillRect(const Rect& rect, Color color) override {
+    if (rect.width <= 0 || rect.height <= 0 || color.a <= 0) return;
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
+    const SDL_FRect dest = ToSdlRect(rect);
+    SDL_RenderFillRectF(renderer_.get(), &dest);
+  }
+
+  void DrawTexture(TextureId texture, const Rect& source, const Rect& dest, Color tint,
+                   float rotationDegrees, Vector2 pivot) override {
+    SDL_Texture* sdl_texture = Find(texture);
+    if (sdl_texture == nullptr || dest.width <= 0 || dest.height <= 0 || tint.a <= 0) return;
+    const SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(sdl_texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(sdl_texture, c.a);
+    const SDL_Rect src{static_cast<int>(std::lround(source.x)),
+                       static_cast<int>(std::lround(source.y)),
+                       static_cast<int>(std::lround(source.width)),
+                       static_cast<int>(std::lround(source.height))};
+    const SDL_FRect dst = ToSdlRect(dest);
+    if (rotationDegrees == 0) {
+      SDL_RenderCopyF(renderer_.get(), sdl_texture, &src, &dst);
+    } else {
+      // Anticlockwise with y up reads clockwise in SDL's y-down space.
+      const SDL_FPoint center{pivot.x, dest.height - pivot.y};
+      SDL_RenderCopyExF(renderer_.get(), sdl_texture, &src, &dst, -rotationDegrees, &center,
+                        SDL_FLIP_NONE);
+    }
+  }
+
+  void DrawTriangles(TextureId texture, std::span<const UiVertex> vertices,
+                     std::span<const int> indices) override {
+    if (vertices.empty()) return;
+    SDL_Texture* sdl_texture = texture ? Find(texture) : nullptr;
+    if (texture && sdl_texture == nullptr) return;
+    if (sdl_texture != nullptr) {
+      SDL_SetTextureColorMod(sdl_texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(sdl_texture, 255);
+    }
+    scratch_.clear();
+    scratch_.reserve(vertices.size());
+    const float height = static_cast<float>(output_height_);
+    for (const UiVertex& v : vertices) {
+      scratch_.push_back(
+          SDL_Vertex{{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    }
+    SDL_RenderGeometry(renderer_.get(), sdl_texture, scratch_.data(),
+                       static_cast<int>(scratch_.size()), indices.empty() ? nullptr : indices.data(),
+                       static_cast<int>(indices.size()));
+  }
+
+  void SetClip(const Rect& rect) override {
+    const float x0 = std::floor(rect.x);
+    const float x1 = std::ceil(rect.xMax());
+    const float top = std::floor(static_cast<float>(output_height_) - rect.yMax());
+    const float bottom = std::ceil(static_cast<float>(output_height_) - rect.y);
+    const SDL_Rect clip{static_cast<int>(x0), static_cast<int>(top),
+                        std::max(0, static_cast<int>(x1 - x0)),
+                        std::max(0, static_cast<int>(bottom - top))};
+    if (clip.w == 0 || clip.h == 0) {
+      // SDL reads an empty clip rect as no clip; a one-pixel clip off the output draws nothing.
+      const SDL_Rect nothing{-2, -2, 1, 1};
+      SDL_RenderSetClipRect(renderer_.get(), &nothing);
+      return;
+    }
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
+  }
+
+  void ClearClip() override { SDL_RenderSetClipRect(renderer_.get(), nullptr); }
+
+  TextureId CreateTexture(int width, int height, const std::uint8_t* rgba,
+                          bool linearFilter) override {
+    if (width <= 0 || height <= 0) return {};
+    TexturePtr texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                         SDL_TEXTUREACCESS_STATIC, width, height));
+    if (texture == nullptr) {
+      Log::Errorf("Couldn't create a {}x{} texture: {}", width, height, SDL_GetError());
+      return {};
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(),
+                            linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    if (rgba != nullptr) {
+      SDL_UpdateTexture(texture.get(), nullptr, rgba, width * 4);
+    } else {
+      const std::vector<std::uint8_t> clear(static_cast<std::size_t>(width) * height * 4, 0);
+      SDL_UpdateTexture(texture.get(), nullptr, clear.data(), width * 4);
+    }
+    const TextureId id{next_id_++};
+    textures_.emplace(id.value, Entry{std::move(texture), {width, height}});
+    return id;
+  }
+
+  bool UpdateTexture(TextureId texture, const std::uint8_t* rgba) override {
+    const auto found = textures_.find(texture.value);
+    if (found == textures_.end() || rgba == nullptr) return false;
+    return SDL_UpdateTexture(found->second.texture.get(), nullptr, rgba,
+                             found->second.size.width * 4) == 0;
+  }
+
+  void DestroyTexture(TextureId texture) override { textures_.erase(texture.value); }
+
+  PixelSize TextureSize(TextureId texture) const override {
+    const auto found = textures_.find(texture.value);
+    return found == textures_.end() ? PixelSize{} : found->second.size;
+  }
+
+  void Present() override { SDL_RenderPresent(renderer_.get()); }
+
+  bool ReadPixels(RgbaImage& image) override {
+    const PixelSize size = OutputSize();
+    if (size.width <= 0 || size.height <= 0) return false;
+    image = RgbaImage(size.width, size.height);
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                             image.pixels.data(), size.width * 4) != 0) {
+      Log::Errorf("Couldn't read the rendered pixels: {}", SDL_GetError());
+      return false;
+    }
+    return true;
+  }
+
+  bool SavePng(const std::string& path) override {
+    RgbaImage image;
+    if (!ReadPixels(image)) return false;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width,
+                                                          image.height, 32, image.width * 4,
+                                                          SDL_PIXELFORMAT_RGBA32));
+    if (surface == nullptr) {
+      Log::Errorf("Couldn't save '{}': {}", path, SDL_GetError());
+      return false;
+    }
+    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+      Log::Errorf("Couldn't save '{}': {}", path, IMG_GetError());
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  struct Entry {
+    TexturePtr texture;
+    PixelSize size;
+  };
+
+  SDL_Texture* Find(TextureId texture) const {
+    const auto found = textures_.find(texture.value);
+    return found == textures_.end() ? nullptr : found->second.texture.get();
+  }
+
+  SDL_FRect ToSdlRect(const Rect& rect) const {
+    return {rect.x, static_cast<float>(output_height_) - rect.yMax(), rect.width, rect.height};
+  }
+
+  SurfacePtr surface_;
+  RendererPtr renderer_;
+  std::unordered_map<std::uint32_t, Entry> textures_;
+  std::uint32_t next_id_ = 1;
+  int output_height_ = 0;
+  std::vector<SDL_Vertex> scratch_;
+
+ public:
+  void RefreshOutputHeight() { output_height_ = OutputSize().height; }
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer2D> CreateWindowRenderer(SDL_Window* window) {
+  if (window == nullptr) {
+    Log::Error("Couldn't create the window renderer: there is no window");
+    return nullptr;
+  }
+  RendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
+  if (renderer == nullptr) {
+    Log::Warningf("No accelerated renderer ({}); drawing in software", SDL_GetError());
+    renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  }
+  if (renderer == nullptr) {
+    Log::Errorf("Couldn't create the window renderer: {}", SDL_GetError());
+    return nullptr;
+  }
+  auto result = std::make_unique<SdlRenderer>(nullptr, std::move(renderer));
+  result->RefreshOutputHeight();
+  return result;
+}
+
+std::unique_ptr<Renderer2D> CreateSoftwareRenderer(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    Log::Errorf("Couldn't create a {}x{} software renderer: the size must be positive", width,
+                height);
+    return nullptr;
+  }
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  if (surface == nullptr) {
+    Log::Errorf("Couldn't create a {}x{} drawing surface: {}", width, height, SDL_GetError());
+    return nullptr;
+  }
+  RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  if (renderer == nullptr) {
+    Log::Errorf("Couldn't create a software renderer: {}", SDL_GetError());
+    return nullptr;
+  }
+  auto result = std::make_unique<SdlRenderer>(std::move(surface), std::move(renderer));
+  result->RefreshOutputHeight();
+  return result;
+}
+
+}  // namespace platform

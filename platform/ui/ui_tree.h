@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/core/rect_transform.h"
+#include "platform/ui/affine.h"
+#include "platform/ui/ui_behaviour.h"
+
+namespace platform {
+
+// The rectangle of an element in its own space (origin at its pivot) inside a parent's rect,
+// and the map from its space to the parent's: the RectTransform rules, top-down.
+Rect ComputeLocalRect(const RectTransform& rect, const Rect& parentRect);
+Affine2D LocalToParent(const RectTransform& rect, const Rect& parentRect);
+// The screen rectangle a root element lays out in, pixels.
+Rect ScreenRectPixels();
+// The map from an element's local space to screen pixels and its local rect, walking up its
+// parents (the UI pass computes these for every element at once).
+Affine2D LocalToScreen(const RectTransform& rect, Rect* localRect = nullptr);
+
+// One UI element of the frame, in hierarchy order.
+struct UiNode {
+  GameObject* object = nullptr;
+  RectTransform* rect = nullptr;
+  int parent = -1;
+  int end = 0;  // one past the last node of its subtree
+  UiParts parts;
+  // Filled by layout and by ComputeFrames.
+  Rect localRect;
+  Affine2D toScreen;      // for hit testing
+  Affine2D drawToScreen;  // with the selectables' press scale
+  float alpha = 1;
+  bool blocksRaycasts = true;
+  std::optional<Rect> clip;  // screen pixels
+  int batch = -1;
+  float canvasScale = 1;    // pixels per canvas unit of its root canvas
+  float pixelsPerUnit = 1;  // for rasterising its art and text
+};
+
+// A canvas drawn on its own: a root canvas or a nested one that overrides the sorting.
+struct UiBatch {
+  Canvas* canvas = nullptr;
+  int sortingOrder = 0;
+  std::int64_t creation = 0;
+  std::vector<int> nodes;  // drawn in this order
+};
+
+// The active UI of one frame: every element under the given root canvases.
+class UiTree {
+ public:
+  void Clear();
+  // Adds the object's active subtree (objects with a RectTransform); returns its node or -1.
+  int AddSubtree(GameObject& root, int parent = -1);
+  // Frames, alpha, clipping and batches for the subtree at root, laid out in parentRect (the
+  // screen for a root canvas) mapped to the screen by parentToScreen.
+  void ComputeFrames(int root, const Rect& parentRect, const Affine2D& parentToScreen,
+                     float canvasScale);
+  // Orders the batches for drawing.
+  void SortBatches();
+
+  std::vector<UiNode> nodes;
+  std::vector<UiBatch> batches;
+
+  // Direct children of a node, in sibling order.
+  template <typename Fn>
+  void ForEachChild(int node, Fn&& fn) const {
+    for (int child = node + 1; child < nodes[node].end; child = nodes[child].end) fn(child);
+  }
+};
+
+}  // namespace platform

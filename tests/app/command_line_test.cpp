@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "app/launch/command_line.h"
+
+namespace {
+
+using hub::ParseCommandLine;
+
+TEST(CommandLineTest, FlagsInAnyOrder) {
+  const auto window = ParseCommandLine({"--backend-url", "http://127.0.0.1:8787", "--data-dir", "d"});
+  EXPECT_TRUE(window.error.empty());
+  EXPECT_EQ(window.options.dataDir, "d");
+  EXPECT_EQ(window.options.backendUrl, "http://127.0.0.1:8787");
+  EXPECT_FALSE(window.options.headless);
+
+  const auto headless = ParseCommandLine({"--run-for", "2.5", "--headless"});
+  EXPECT_TRUE(headless.error.empty());
+  EXPECT_TRUE(headless.options.headless);
+  EXPECT_DOUBLE_EQ(*headless.options.runFor, 2.5);
+
+  const auto snapshot =
+      ParseCommandLine({"--after", "3", "--snapshot", "Splash", "out.png", "--data-dir", "x"});
+  EXPECT_TRUE(snapshot.error.empty());
+  EXPECT_EQ(snapshot.options.snapshotScene, "Splash");
+  EXPECT_EQ(snapshot.options.snapshotPath, "out.png");
+  EXPECT_DOUBLE_EQ(snapshot.options.snapshotAfter, 3);
+  EXPECT_DOUBLE_EQ(ParseCommandLine({"--snapshot", "A", "b.png"}).options.snapshotAfter, 1.0);
+}
+
+TEST(CommandLineTest, UnusableCommandLinesSayWhy) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--headless"},
+      {"--run-for", "3"},
+      {"--headless", "--run-for", "soon"},
+      {"--headless", "--run-for", "-1"},
+      {"--snapshot", "Splash"},
+      {"--data-dir"},
+      {"--frobnicate"},
+      {"--after", "1e999"},
+  };
+  for (const auto& arguments : bad) {
+    EXPECT_FALSE(ParseCommandLine(arguments).error.empty()) << arguments.front();
+  }
+}
+
+}  // namespace

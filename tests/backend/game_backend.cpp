@@ -1,0 +1,390 @@
+#include "tests/backend/game_backend.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+
+#include "tests/backend/backend_state.h"
+#include "tests/backend/connection_drop.h"
+#include "tests/backend/request_fields.h"
+
+namespace kvtest {
+
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr const char* kGarbageText = "<html><body><h1>502 Bad Gateway</h1></body></html>";
+
+backend::Reply FaultReply(const Fault& fault) {
+  switch (fault.kind) {
+    case Fault::Kind::kStatus: {
+      if (fault.body.empty()) return backend::Refusal("server_error", fault.status);
+      bool json = !nlohmann::json::parse(fault.body, nullptr, false).is_discarded();
+      return backend::Reply{fault.status, fault.body, json ? "application/json" : "text/html"};
+    }
+    case Fault::Kind::kGarbage:
+      return backend::Reply{200, fault.body.empty() ? kGarbageText : fault.body, "text/html"};
+    case Fault::Kind::kRefuse:
+      return backend::Refusal(fault.error, 200, fault.code);
+    case Fault::Kind::kNone:
+    case Fault::Kind::kDrop:
+      break;
+  }
+  return backend::Reply{};
+}
+
+}  // namespace
+
+GameBackend::GameBackend() : state_(std::make_unique<backend::BackendState>()) {}
+
+GameBackend::~GameBackend() {
+  Stop();
+}
+
+bool GameBackend::Start(int port) {
+  if (server_) return false;
+  auto server = std::make_unique<httplib::Server>();
+  auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+    Handle(request, response);
+  };
+  server->Get(".*", handler);
+  server->Post(".*", handler);
+  server->Put(".*", handler);
+  server->Patch(".*", handler);
+  server->Delete(".*", handler);
+  server->Options(".*", handler);
+  // One request per connection: no connection then idles in keep-alive, which would hold Stop
+  // for httplib's keep-alive time-out.
+  server->set_keep_alive_max_count(1);
+  // Also called for our own refusals; only fill what httplib left empty (its own 400 and 404).
+  server->set_error_handler([](const httplib::Request&, httplib::Response& response) {
+    if (response.body.empty()) {
+      backend::Reply reply = backend::Refusal("bad_request", response.status);
+      response.set_content(reply.body, reply.contentType);
+    }
+  });
+
+  int bound = -1;
+  if (port == 0) {
+    bound = server->bind_to_any_port(kLoopback);
+  } else if (server->bind_to_port(kLoopback, port)) {
+    bound = port;
+  }
+  if (bound <= 0) return false;
+
+  {
+    std::lock_guard lock(stop_mutex_);
+    stopping_ = false;
+  }
+  port_ = bound;
+  server_ = std::move(server);
+  auto finished = std::make_shared<std::atomic<bool>>(false);
+  httplib::Server* serving = server_.get();
+  thread_ = std::thread([serving, finished] {
+    // A client that gives up early must not take the process down when we answer it.
+    backend::BlockBrokenPipeSignal();
+    serving->listen_after_bind();
+    *finished = true;
+  });
+  // stop() only reaches a server that is already listening.
+  while (!serving->is_running() && !*finished) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (*finished) {
+    thread_.join();
+    server_.reset();
+    return false;
+  }
+  return true;
+}
+
+void GameBackend::Stop() {
+  if (!server_) return;
+  {
+    std::lock_guard lock(stop_mutex_);
+    stopping_ = true;
+  }
+  stop_signal_.notify_all();
+  server_->stop();
+  thread_.join();
+  server_.reset();
+}
+
+bool GameBackend::IsRunning() const {
+  return server_ != nullptr;
+}
+
+int GameBackend::Port() const {
+  return port_;
+}
+
+std::string GameBackend::BaseUrl() const {
+  return std::string("http://") + kLoopback + ":" + std::to_string(port_);
+}
+
+void GameBackend::Sleep(std::chrono::milliseconds delay) {
+  std::unique_lock lock(stop_mutex_);
+  stop_signal_.wait_for(lock, delay, [this] { return stopping_; });
+}
+
+std::optional<Fault> GameBackend::TakeFault(const std::string& path, const std::string& action) {
+  auto apply = [](Fault& fault) {
+    Fault taken = fault;
+    if (fault.times > 0) fault.times -= 1;
+    return taken;
+  };
+  for (const FaultKey& key : {FaultKey{path, action}, FaultKey{"", action}}) {
+    auto found = faults_.find(key);
+    if (found == faults_.end()) continue;
+    Fault taken = apply(found->second);
+    if (found->second.times == 0) faults_.erase(found);
+    return taken;
+  }
+  if (global_fault_) {
+    Fault taken = apply(*global_fault_);
+    if (global_fault_->times == 0) global_fault_.reset();
+    return taken;
+  }
+  return std::nullopt;
+}
+
+void GameBackend::Handle(const httplib::Request& request, httplib::Response& response) {
+  backend::Call call;
+  call.method = request.method;
+  call.path = request.path;
+  call.query = backend::ParseQuery(request.target);
+  for (const auto& [name, value] : call.query) {
+    if (name == "action") {
+      call.action = value;
+      break;
+    }
+  }
+  call.contentType = request.get_header_value("Content-Type");
+  call.body = request.body;
+  call.baseUrl = BaseUrl();
+
+  RecordedRequest record;
+  record.method = call.method;
+  record.path = call.path;
+  record.action = call.action;
+  record.target = request.target;
+  record.query = call.query;
+  for (const auto& [name, value] : request.headers)
+    record.headers.emplace_back(name, value);
+  record.body = call.body;
+
+  std::int64_t index = 0;
+  std::optional<Fault> fault;
+  {
+    std::lock_guard lock(mutex_);
+    index = static_cast<std::int64_t>(requests_.size());
+    record.index = index;
+    record.serverTime = state_->Now();
+    requests_.push_back(std::move(record));
+    fault = TakeFault(call.path, call.action);
+  }
+
+  if (fault && fault->delay.count() > 0) Sleep(fault->delay);
+
+  if (fault && fault->kind == Fault::Kind::kDrop) {
+    if (!backend::ShutDownConnection(request.local_port, request.remote_port)) {
+      // Not found: send headers, then fail the body, which closes the connection mid-reply.
+      response.set_content_provider(
+          1, "application/json",
+          [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+    }
+    Finish(index, 0, "");
+    return;
+  }
+
+  backend::Reply reply;
+  if (fault && fault->kind != Fault::Kind::kNone) {
+    reply = FaultReply(*fault);
+  } else {
+    std::lock_guard lock(mutex_);
+    reply = state_->Answer(call);
+  }
+  response.status = reply.status;
+  response.set_content(reply.body, reply.contentType);
+  Finish(index, reply.status, reply.body);
+}
+
+void GameBackend::Finish(std::int64_t index, int status, const std::string& body) {
+  std::function<void(const RecordedRequest&)> listener;
+  RecordedRequest done;
+  {
+    std::lock_guard lock(mutex_);
+    RecordedRequest& record = requests_[static_cast<std::size_t>(index)];
+    record.replyStatus = status;
+    record.replyBody = body;
+    if (!listener_) return;
+    listener = listener_;
+    done = record;
+  }
+  listener(done);
+}
+
+void GameBackend::SetServerTime(std::int64_t unixSeconds) {
+  std::lock_guard lock(mutex_);
+  state_->SetFixedTime(unixSeconds);
+}
+
+void GameBackend::UseRealClock() {
+  std::lock_guard lock(mutex_);
+  state_->SetFixedTime(std::nullopt);
+}
+
+std::int64_t GameBackend::ServerTime() const {
+  std::lock_guard lock(mutex_);
+  return state_->Now();
+}
+
+void GameBackend::AnswerStaleSave(bool on) {
+  std::lock_guard lock(mutex_);
+  state_->SetStaleSave(on);
+}
+
+void GameBackend::SetVerifyReward(std::int64_t coins, int gems) {
+  std::lock_guard lock(mutex_);
+  state_->SetVerifyReward(coins, gems);
+}
+
+void GameBackend::SetRewardCooldown(const std::string& rewardType, std::int64_t seconds) {
+  std::lock_guard lock(mutex_);
+  state_->SetRewardCooldown(rewardType, seconds);
+}
+
+void GameBackend::SetRemoteConfig(nlohmann::ordered_json flatConfig) {
+  std::lock_guard lock(mutex_);
+  state_->SetRemoteConfig(std::move(flatConfig));
+}
+
+void GameBackend::SetFault(const std::string& action, Fault fault) {
+  SetFault("", action, std::move(fault));
+}
+
+void GameBackend::SetFault(const std::string& path, const std::string& action, Fault fault) {
+  std::lock_guard lock(mutex_);
+  if (fault.times == 0) {
+    faults_.erase(FaultKey{path, action});
+  } else {
+    faults_[FaultKey{path, action}] = std::move(fault);
+  }
+}
+
+void GameBackend::SetGlobalFault(Fault fault) {
+  std::lock_guard lock(mutex_);
+  if (fault.times == 0) {
+    global_fault_.reset();
+  } else {
+    global_fault_ = std::move(fault);
+  }
+}
+
+void GameBackend::ClearFault(const std::string& action) {
+  ClearFault("", action);
+}
+
+void GameBackend::ClearFault(const std::string& path, const std::string& action) {
+  std::lock_guard lock(mutex_);
+  faults_.erase(FaultKey{path, action});
+}
+
+void GameBackend::ClearFaults() {
+  std::lock_guard lock(mutex_);
+  faults_.clear();
+  global_fault_.reset();
+}
+
+std::vector<RecordedRequest> GameBackend::Requests() const {
+  std::lock_guard lock(mutex_);
+  return requests_;
+}
+
+std::vector<RecordedRequest> GameBackend::RequestsFor(const std::string& action) const {
+  std::lock_guard lock(mutex_);
+  std::vector<RecordedRequest> matching;
+  for (const RecordedRequest& record : requests_) {
+    if (record.action == action) matching.push_back(record);
+  }
+  return matching;
+}
+
+int GameBackend::RequestCount(const std::string& action) const {
+  std::lock_guard lock(mutex_);
+  int count = 0;
+  for (const RecordedRequest& record : requests_)
+    count += record.action == action ? 1 : 0;
+  return count;
+}
+
+int GameBackend::RequestCount(const std::string& path, const std::string& action) const {
+  std::lock_guard lock(mutex_);
+  int count = 0;
+  for (const RecordedRequest& record : requests_) {
+    count += record.path == path && record.action == action ? 1 : 0;
+  }
+  return count;
+}
+
+std::map<std::string, int> GameBackend::RequestCounts() const {
+  std::lock_guard lock(mutex_);
+  std::map<std::string, int> counts;
+  for (const RecordedRequest& record : requests_)
+    counts[record.action] += 1;
+  return counts;
+}
+
+std::vector<StoredPlayer> GameBackend::Players() const {
+  std::lock_guard lock(mutex_);
+  return state_->Players();
+}
+
+std::optional<StoredPlayer> GameBackend::Player(const std::string& playerId) const {
+  std::lock_guard lock(mutex_);
+  StoredPlayer* player = state_->FindPlayer(playerId);
+  if (player == nullptr) return std::nullopt;
+  return *player;
+}
+
+std::vector<ReceivedEvent> GameBackend::AnalyticsEvents() const {
+  std::lock_guard lock(mutex_);
+  return state_->Events();
+}
+
+std::vector<CrashReport> GameBackend::CrashReports() const {
+  std::lock_guard lock(mutex_);
+  return state_->Crashes();
+}
+
+std::optional<std::string> GameBackend::LastOtpFor(const std::string& email) const {
+  std::lock_guard lock(mutex_);
+  return state_->OtpFor(email);
+}
+
+bool GameBackend::IsSessionValid(const std::string& sessionToken) const {
+  std::lock_guard lock(mutex_);
+  return state_->IsSessionValid(sessionToken);
+}
+
+bool GameBackend::UpdatePlayer(const std::string& playerId,
+                               const std::function<void(StoredPlayer&)>& edit) {
+  std::lock_guard lock(mutex_);
+  StoredPlayer* player = state_->FindPlayer(playerId);
+  if (player == nullptr) return false;
+  edit(*player);
+  return true;
+}
+
+void GameBackend::RevokeSessions(const std::string& playerId) {
+  std::lock_guard lock(mutex_);
+  state_->RevokeSessions(playerId);
+}
+
+void GameBackend::SetRequestListener(std::function<void(const RecordedRequest&)> listener) {
+  std::lock_guard lock(mutex_);
+  listener_ = std::move(listener);
+}
+
+}  // namespace kvtest

@@ -1,0 +1,178 @@
+#pragma once
+
+// A game backend of our own on 127.0.0.1, for tests and for playing the game by hand. It speaks
+// the maker's JSON-over-HTTP forms on the real paths ("/player/api.php?action=register" and so on)
+// and keeps everything in memory.
+//
+// Endpoints and actions:
+//   /player/api.php       register load save logout send_otp verify_otp recover google_auth spend
+//                         session_end player_purchases(GET) set_username set_avatar setdata earn
+//   /invite/api.php       get_code status apply milestone
+//   /config/api.php       fetch(GET)
+//   /time/api.php         now(GET) register claim status
+//   /analytics/api.php    batch
+//   /api/crash.php        log
+//   /player/leaderboard.php and the social, chat, match and currency actions of the player path
+//   answer 501 {"ok":false,"error":"not_implemented"}; an action no endpoint knows answers 400.
+//
+// Every reply is one JSON object: "ok" first, "error" on failure, then the action's fields.
+//
+// House rules, where the client's forms leave the server free:
+// - POST bodies must be JSON objects sent as "Content-Type: application/json" (else 415 or 400);
+//   a field of the wrong JSON type, or a required field missing, is 400 "invalid_field: <name>"
+//   or "missing_field: <name>". GETs take their values from the query.
+// - Credentials are checked on every action that acts for a player: player_id and session_token
+//   must name a live session of that player, and device_id (sent by every player-path action)
+//   must be the device the session was opened on. Invite actions carry the session token alone.
+//   A rejected session answers 200 {"ok":false,"error":"invalid_session","code":"SESSION_EXPIRED"}
+//   (200, so load's caller can read it and re-register).
+// - register: one account per device id. A device seen before gets its account back with a new
+//   session (is_new false) and its older sessions on that device end; a new device, or one whose
+//   account signed out, gets a new account (is_new true). New accounts: avatar 1, level 1,
+//   cohort "control", save version 0, empty data set.
+// - logout ends the session and unbinds the device, so its next register makes a new account.
+// - setdata replaces the stored data set with the sent one and answers save_version + 1.
+//   save records level and xp and answers the current save version; it changes neither the data
+//   set nor the save version. save answers {"ok":false,"error":"stale_save","code":"STALE_SAVE"}
+//   only while AnswerStaleSave(true) is set.
+// - send_otp keeps a fresh 6-digit code per e-mail address (trimmed, lower-cased), readable
+//   through LastOtpFor; verify_otp accepts it once. Refusals of the pair are status 400 with a
+//   JSON body ("invalid_email", "invalid_otp"). An address already verified on another account
+//   moves the caller onto that account: is_recovery true, a new session for that account on this
+//   device. A first verification of an account pays SetVerifyReward (default 0 coins, 0 gems).
+// - recover: the recovery code, upper-cased, opens a new session on the sending device;
+//   "invalid_recovery_code" otherwise. google_auth links any non-empty server auth code.
+// - spend refuses "insufficient_funds" (code "INSUFFICIENT_FUNDS"); earn adds coins and gems
+//   and sets level and xp when sent; negative amounts are 400.
+// - Invites: get_code makes a 6-character code once per player; apply answers "already_applied"
+//   for a player who applied a code before, "invalid_code" for an unknown code, "own_code" for
+//   the player's own; a milestone pays the invitee and the inviter 100 coins each, once per name.
+// - Timed rewards: register answers a token per player id (or device id when the player id is
+//   empty); claim grants when the type's cooldown has passed (daily, friend_gift, tournament,
+//   daily_puzzle 24 h; weekly 7 days; ads_bonus 1 h; SetRewardCooldown adds or changes one), else
+//   "too_soon" with the wait; a claim within twice the cooldown of the last one grows the streak.
+//   status lists every known type under "rewards" with its wait_seconds.
+// - The clock (now, reward timing, the request log) is SetServerTime's value once set, else the
+//   real clock.
+//
+// Faults (SetFault, SetGlobalFault): a fault on path + action beats one on the action alone,
+// which beats the global one. A faulted request is recorded but its action does not run (a slow
+// fault alone delays the normal answer). Stop cuts every delay short.
+//
+// HTTP: every connection carries one request ("Connection: close"), so Stop never waits on an
+// idle connection. Query values are percent-decoded; a "+" stays a "+". Observation getters copy
+// under a lock and may be called while the server threads answer.
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/backend/backend_records.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace kvtest {
+
+namespace backend {
+class BackendState;
+struct Call;
+struct Reply;
+}  // namespace backend
+
+class GameBackend {
+ public:
+  GameBackend();
+  ~GameBackend();
+  GameBackend(const GameBackend&) = delete;
+  GameBackend& operator=(const GameBackend&) = delete;
+
+  // Binds 127.0.0.1 (port 0: any free port) and serves on a thread of its own. The stored state
+  // survives Stop and a later Start.
+  bool Start(int port = 0);
+  void Stop();
+  bool IsRunning() const;
+  int Port() const;
+  std::string BaseUrl() const;  // "http://127.0.0.1:<port>"
+
+  // Clock.
+  void SetServerTime(std::int64_t unixSeconds);
+  void UseRealClock();
+  std::int64_t ServerTime() const;
+
+  // Rules.
+  void AnswerStaleSave(bool on);
+  void SetVerifyReward(std::int64_t coins, int gems);
+  void SetRewardCooldown(const std::string& rewardType, std::int64_t seconds);
+  void SetRemoteConfig(nlohmann::ordered_json flatConfig);
+
+  // Faults.
+  void SetFault(const std::string& action, Fault fault);
+  void SetFault(const std::string& path, const std::string& action, Fault fault);
+  void SetGlobalFault(Fault fault);
+  void ClearFault(const std::string& action);
+  void ClearFault(const std::string& path, const std::string& action);
+  void ClearFaults();  // every fault, the global one included
+
+  // Observation.
+  std::vector<RecordedRequest> Requests() const;
+  std::vector<RecordedRequest> RequestsFor(const std::string& action) const;
+  int RequestCount(const std::string& action) const;
+  int RequestCount(const std::string& path, const std::string& action) const;
+  std::map<std::string, int> RequestCounts() const;  // by action
+  std::vector<StoredPlayer> Players() const;
+  std::optional<StoredPlayer> Player(const std::string& playerId) const;
+  std::vector<ReceivedEvent> AnalyticsEvents() const;
+  std::vector<CrashReport> CrashReports() const;
+  std::optional<std::string> LastOtpFor(const std::string& email) const;
+  bool IsSessionValid(const std::string& sessionToken) const;
+
+  // Seeding and changing state from a test.
+  bool UpdatePlayer(const std::string& playerId, const std::function<void(StoredPlayer&)>& edit);
+  void RevokeSessions(const std::string& playerId);
+
+  // Called after each answer, off the lock, on a server thread (the hand-run program prints).
+  void SetRequestListener(std::function<void(const RecordedRequest&)> listener);
+
+ private:
+  struct FaultKey {
+    std::string path;  // "" for any path
+    std::string action;
+    auto operator<=>(const FaultKey&) const = default;
+  };
+
+  void Handle(const httplib::Request& request, httplib::Response& response);
+  std::optional<Fault> TakeFault(const std::string& path, const std::string& action);
+  // Waits, or less when Stop comes first.
+  void Sleep(std::chrono::milliseconds delay);
+  void Finish(std::int64_t index, int status, const std::string& body);
+
+  mutable std::mutex mutex_;
+  std::unique_ptr<backend::BackendState> state_;
+  std::vector<RecordedRequest> requests_;
+  std::map<FaultKey, Fault> faults_;
+  std::optional<Fault> global_fault_;
+  std::function<void(const RecordedRequest&)> listener_;
+
+  std::mutex stop_mutex_;
+  std::condition_variable stop_signal_;
+  bool stopping_ = false;
+
+  std::unique_ptr<httplib::Server> server_;
+  std::thread thread_;
+  int port_ = 0;
+};
+
+}  // namespace kvtest

@@ -7,6 +7,18 @@
 #include "platform/ui/canvas_group.h"
 
 namespace hub {
+namespace {
+// The overlay's alpha towards a value over the fade time, in real time.
+platform::Tween FadeTo(platform::CanvasGroup& overlay, float alpha, float duration) {
+  platform::CanvasGroup* group = &overlay;
+  return platform::Tweens::To([group] { return group->alpha(); },
+                              [group](float value) { group->SetAlpha(value); }, alpha, duration)
+      .SetTarget(group)
+      .SetLink(group->gameObject())
+      .SetEase(platform::Ease::Linear)
+      .SetUpdate(true);
+}
+}  // namespace
 
 void YV_SceneManager::Start() {
   BuildMaps();
@@ -82,14 +94,14 @@ platform::Routine YV_SceneManager::FadeOut() {
   platform::CanvasGroup* overlay = fadeCanvas.Get();
   if (overlay == nullptr) co_return;
   overlay->SetBlocksRaycasts(true);
-  platform::Tween fade = platform::DOFade(*overlay, 1.0f, fadeDuration).SetUpdate(true);
+  platform::Tween fade = FadeTo(*overlay, 1.0f, fadeDuration);
   co_await fade;
 }
 
 platform::Routine YV_SceneManager::FadeIn() {
   platform::CanvasGroup* overlay = fadeCanvas.Get();
   if (overlay == nullptr) co_return;
-  platform::Tween fade = platform::DOFade(*overlay, 0.0f, fadeDuration).SetUpdate(true);
+  platform::Tween fade = FadeTo(*overlay, 0.0f, fadeDuration);
   co_await fade;
   if (platform::CanvasGroup* still_there = fadeCanvas.Get()) still_there->SetBlocksRaycasts(false);
 }

@@ -47,8 +47,12 @@ Engine::~Engine() {
   routines_.Clear();
   invokes_.Clear();
   phase_hooks_.clear();
-  while (!services_.empty()) services_.pop_back();
-  service_index_.clear();
+  // Newest first; a service's destructor may still look up the older ones, never itself.
+  while (!services_.empty()) {
+    EngineService* last = services_.back().get();
+    std::erase_if(service_index_, [last](const auto& entry) { return entry.second == last; });
+    services_.pop_back();
+  }
   if (current_engine == this) current_engine = nullptr;
 }
 

@@ -90,6 +90,8 @@ struct Quaternion {
   static Quaternion Euler(float xDeg, float yDeg, float zDeg);
   static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
   static Quaternion AngleAxis(float degrees, Vector3 axis);
+  // Spherical interpolation the short way round; t may leave 0..1 for overshooting eases.
+  static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
   Vector3 EulerAngles() const;
 };
 

@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <mutex>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "platform/core/guard.h"
 #include "platform/core/log.h"
+#include "platform/net/curl_handles.h"
 #include "platform/net/transfer_error.h"
 #include "platform/net/url.h"
 
@@ -33,35 +33,13 @@ void InitCurlOnce() {
   });
 }
 
-struct EasyDeleter {
-  void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
-};
-struct UrlDeleter {
-  void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
-struct HeaderListDeleter {
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-struct CurlTextDeleter {
-  void operator()(char* text) const { curl_free(text); }
-};
-
-std::string UrlPart(CURLU* url, CURLUPart part) {
-  char* raw = nullptr;
-  if (curl_url_get(url, part, &raw, 0) != CURLUE_OK || raw == nullptr) return {};
-  const std::unique_ptr<char, CurlTextDeleter> owned(raw);
-  return std::string(raw);
-}
-
-}  // namespace
-
 // One running transfer. libcurl holds a pointer to it (CURLOPT_PRIVATE and the callbacks'
 // user data), so it stays put in memory until it leaves the multi handle.
 struct Transfer {
   std::shared_ptr<WebRequestState> state;
-  std::unique_ptr<CURLU, UrlDeleter> url;
-  std::unique_ptr<curl_slist, HeaderListDeleter> headers;
-  std::unique_ptr<CURL, EasyDeleter> easy;
+  std::unique_ptr<CURLU, CurlUrlDeleter> url;
+  std::unique_ptr<curl_slist, CurlHeaderListDeleter> headers;
+  std::unique_ptr<CURL, CurlEasyDeleter> easy;
   std::string body;
   std::string statusLine;
   double startedAt = 0;
@@ -94,6 +72,8 @@ struct Transfer {
     }
   }
 };
+
+}  // namespace
 
 struct HttpClient::Impl {
   Engine& engine;
@@ -134,12 +114,12 @@ std::unique_ptr<Transfer> HttpClient::Impl::Prepare(const std::shared_ptr<WebReq
     Refuse(state, net_error::kMalformed);
     return nullptr;
   }
-  const std::string scheme = UrlPart(transfer->url.get(), CURLUPART_SCHEME);
+  const std::string scheme = CurlUrlPart(transfer->url.get(), CURLUPART_SCHEME);
   if (scheme != "https" && scheme != "http") {
     Refuse(state, net_error::kUnsupportedProtocol);
     return nullptr;
   }
-  const bool loopback = IsLoopbackHost(UrlPart(transfer->url.get(), CURLUPART_HOST));
+  const bool loopback = IsLoopbackHost(CurlUrlPart(transfer->url.get(), CURLUPART_HOST));
   if (scheme == "http" && !loopback) {
     Refuse(state, net_error::kInsecure);
     return nullptr;

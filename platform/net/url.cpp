@@ -1,11 +1,12 @@
 #include "platform/net/url.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 #include <netinet/in.h>
 
 #include <cstring>
 #include <memory>
+
+#include "platform/net/curl_handles.h"
 
 namespace platform {
 
@@ -14,20 +15,6 @@ namespace {
 bool IsUnreserved(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
          c == '_' || c == '.' || c == '~';
-}
-
-struct UrlDeleter {
-  void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
-struct CurlTextDeleter {
-  void operator()(char* text) const { curl_free(text); }
-};
-
-std::string UrlPart(CURLU* url, CURLUPart part) {
-  char* raw = nullptr;
-  if (curl_url_get(url, part, &raw, 0) != CURLUE_OK || raw == nullptr) return {};
-  const std::unique_ptr<char, CurlTextDeleter> owned(raw);
-  return std::string(raw);
 }
 
 }  // namespace
@@ -76,16 +63,16 @@ bool IsLoopbackHost(std::string_view host) {
 }
 
 std::string EndpointForLog(const std::string& url) {
-  const std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
+  const std::unique_ptr<CURLU, CurlUrlDeleter> parsed(curl_url());
   if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) !=
                      CURLUE_OK) {
     return "(malformed URL)";
   }
-  std::string endpoint =
-      UrlPart(parsed.get(), CURLUPART_SCHEME) + "://" + UrlPart(parsed.get(), CURLUPART_HOST);
-  const std::string port = UrlPart(parsed.get(), CURLUPART_PORT);
+  std::string endpoint = CurlUrlPart(parsed.get(), CURLUPART_SCHEME) + "://" +
+                         CurlUrlPart(parsed.get(), CURLUPART_HOST);
+  const std::string port = CurlUrlPart(parsed.get(), CURLUPART_PORT);
   if (!port.empty()) endpoint += ":" + port;
-  return endpoint + UrlPart(parsed.get(), CURLUPART_PATH);
+  return endpoint + CurlUrlPart(parsed.get(), CURLUPART_PATH);
 }
 
 }  // namespace platform

@@ -59,27 +59,6 @@ class EulerDriver final : public tween_detail::TweenDriver {
   Vector3 change_;
 };
 
-// Spherical interpolation the short way round; t may leave 0..1 for overshooting eases.
-Quaternion Slerp(Quaternion a, Quaternion b, float t) {
-  float cosine = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-  if (cosine < 0) {
-    b = {-b.x, -b.y, -b.z, -b.w};
-    cosine = -cosine;
-  }
-  float wa = 1 - t;
-  float wb = t;
-  if (cosine < 0.9995f) {
-    const float angle = std::acos(std::min(cosine, 1.0f));
-    const float sine = std::sin(angle);
-    wa = std::sin((1 - t) * angle) / sine;
-    wb = std::sin(t * angle) / sine;
-  }
-  Quaternion q{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
-  const float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-  if (length > 1e-6f) q = {q.x / length, q.y / length, q.z / length, q.w / length};
-  return q;
-}
-
 class QuaternionDriver final : public tween_detail::TweenDriver {
  public:
   QuaternionDriver(Transform* transform, bool local, Quaternion endValue)
@@ -90,7 +69,7 @@ class QuaternionDriver final : public tween_detail::TweenDriver {
     target_ = relative ? start_ * end_ : end_;
   }
   void Apply(float progress, int /*incrementalLoops*/) override {
-    const Quaternion rotation = Slerp(start_, target_, progress);
+    const Quaternion rotation = Quaternion::SlerpUnclamped(start_, target_, progress);
     if (local_) {
       transform_->SetLocalRotation(rotation);
     } else {

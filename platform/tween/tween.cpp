@@ -22,21 +22,21 @@ bool Tween::Nested(const char* operation) const {
 }
 
 Tween& Tween::SetEase(Ease ease) {
-  if (state_ != nullptr) {
-    state_->ease_ = ease;
-    state_->curve_.reset();
-  }
-  return *this;
+  return SetEase(ease, kDefaultOvershoot, 0);
 }
 
 Tween& Tween::SetEase(Ease ease, float overshoot) {
-  if (state_ != nullptr) state_->overshoot_ = overshoot;
-  return SetEase(ease);
+  return SetEase(ease, overshoot, 0);
 }
 
 Tween& Tween::SetEase(Ease ease, float amplitude, float period) {
-  if (state_ != nullptr) state_->period_ = period;
-  return SetEase(ease, amplitude);
+  if (state_ != nullptr) {
+    state_->ease_ = ease;
+    state_->overshoot_ = amplitude;
+    state_->period_ = period;
+    state_->curve_.reset();
+  }
+  return *this;
 }
 
 Tween& Tween::SetEase(const AnimationCurve& curve) {

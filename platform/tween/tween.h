@@ -34,7 +34,8 @@ class SequenceState;
 //
 // Callbacks. OnUpdate after every move; OnStepComplete at the end of every loop (the last
 // one included); OnComplete at the end of the last loop; OnKill whenever the tween dies,
-// completed or not. Every callback and setter is a callback boundary: an exception is logged
+// completed or not. A callback may change the tween's callbacks, except OnUpdate from inside
+// OnUpdate. Every callback and setter is a callback boundary: an exception is logged
 // and the tween goes on, except that a setter or start-value getter that throws kills its
 // tween (without completing), since it would throw again every frame.
 //
@@ -51,6 +52,7 @@ class Tween {
   Tween() = default;
   explicit Tween(std::shared_ptr<tween_detail::TweenState> state);
 
+  // Each SetEase replaces the whole ease: overshoot 1.70158 and period 0 unless given.
   Tween& SetEase(Ease ease);
   Tween& SetEase(Ease ease, float overshoot);
   Tween& SetEase(Ease ease, float amplitude, float period);
@@ -109,13 +111,13 @@ class Tween {
 // joined, inserted, prepended, interval or callback); Insert at a time; Prepend at the start,
 // pushing everything later. Items can only be added before the sequence starts.
 //
-// Playing, the playhead shows every child at its own time. A callback fires once each time
-// the playhead passes it, in time order (items at one time in the order they were added),
-// also when one big step passes several: the children are brought to each callback's time
-// before it fires. A callback at 0 fires when the sequence starts. On a yoyo's way back the
-// children play backwards and the callbacks fire again as the playhead passes them back.
-// Loops of type Incremental go round as Restart. A sequence's ease (default Linear) bends
-// its playhead.
+// Playing, the playhead shows every child at its own time. Callbacks come in time order, the
+// sequence's own and its children's (OnStart, OnComplete...) alike, things at one time in the
+// order they were added, even when one big step passes several: the sequence stops at each of
+// them on the way. A sequence callback fires once each time the playhead passes it; one at 0
+// fires when the sequence starts. On a yoyo's way back the children play backwards and the
+// callbacks fire again as the playhead passes them back. Loops of type Incremental go round as
+// Restart. A sequence's ease (default Linear) bends its playhead.
 class Sequence : public Tween {
  public:
   Sequence() = default;
@@ -205,7 +207,8 @@ Tween To(Getter&& getter, Setter&& setter, std::decay_t<std::invoke_result_t<Get
 
 // A value from `from` to `to`, handed to onValue at every move; it reads nothing.
 Tween Float(float from, float to, float duration, std::function<void(float)> onValue);
-// Calls `call` once after `delay` seconds (real time unless told otherwise).
+// Calls `call` once after `delay` seconds (real time unless told otherwise); Kill(true) or
+// Complete calls it at once.
 Tween DelayedCall(float delay, std::function<void()> call, bool ignoreTimeScale = true);
 Sequence NewSequence();
 

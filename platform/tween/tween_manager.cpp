@@ -48,12 +48,12 @@ TweenManager::TweenManager(Engine& engine) : engine_(engine) {}
 
 TweenManager::~TweenManager() {
   // The engine is going: no callback runs, every handle reads done.
-  for (auto& tween : tweens_)
+  const auto tweens = std::move(tweens_);
+  for (const auto& tween : tweens)
     tween->Abandon();
-  for (auto& tween : tweens_) {
+  for (const auto& tween : tweens) {
     if (tween->parent_ == nullptr) tween->ReleaseClosures();
   }
-  tweens_.clear();
 }
 
 TweenManager& TweenManager::Current() {

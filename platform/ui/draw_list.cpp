@@ -1,5 +1,7 @@
 #include "platform/ui/draw_list.h"
 
+#include <cmath>
+
 namespace platform {
 
 void DrawList::Clear() {
@@ -52,7 +54,15 @@ void DrawContext::Quad(const Rect& local, const Rect& uv, Color color,
   const Rect bounds = to_screen_.Bounds(local);
   if (Culled(bounds)) return;
   if (to_screen_.IsUprightScale()) {
-    list_.AddQuad(source, bounds, uv, color);
+    // Edges on whole pixels: neighbouring slices meet without seams and text lands on the
+    // pixel grid.
+    float x0 = std::round(bounds.x);
+    float x1 = std::round(bounds.xMax());
+    float y0 = std::round(bounds.y);
+    float y1 = std::round(bounds.yMax());
+    if (x1 <= x0) x1 = x0 + 1;
+    if (y1 <= y0) y1 = y0 + 1;
+    list_.AddQuad(source, {x0, y0, x1 - x0, y1 - y0}, uv, color);
     return;
   }
   // Turned or mirrored: two triangles carry the texture exactly.

@@ -73,7 +73,7 @@ const Tables& GetTables() {
 struct SearchState {
   std::array<Mask, kCells> candidates{};
   std::array<Mask, kUnits> placed{};  // digits standing in each unit
-  std::uint32_t unlooked = 0;         // units changed since their last look for hidden singles
+  std::uint32_t unlooked = 0;         // units changed since LookAtUnit last saw them
   int open = 0;
 };
 
@@ -144,9 +144,11 @@ class CandidateSearch {
     return true;
   }
 
-  // Only a unit whose filled cells hold distinct digits 1 ... 9 must end with every digit once;
-  // a unit with clashing or foreign givens still forbids repeats but need not hold every digit.
-  bool PlaceHiddenSingles(SearchState& state, int unit) {
+  // Places the digits that have one cell left in the unit, or else strikes the digits locked
+  // into one of its segments. Both rest on the unit ending with every digit once, which holds
+  // only for a unit whose filled cells hold distinct digits 1 ... 9: a unit with clashing or
+  // foreign givens still forbids repeats but need not hold every digit, so it is never looked at.
+  bool LookAtUnit(SearchState& state, int unit) {
     Mask once = 0;
     Mask twice = 0;
     for (int cell : tables_.unitCells[unit]) {
@@ -156,13 +158,73 @@ class CandidateSearch {
     }
     const Mask missing = kAllDigits & static_cast<Mask>(~state.placed[unit]);
     if ((once & missing) != missing) return false;
-    for (Mask singles = once & static_cast<Mask>(~twice) & missing; singles != 0;
-         singles &= singles - 1) {
-      const Mask bit = LowestBit(singles);
-      for (int cell : tables_.unitCells[unit]) {
-        if ((state.candidates[cell] & bit) == 0) continue;
-        if (!Place(state, cell, bit) || !PlacePending(state)) return false;
-        break;
+    const Mask singles = once & static_cast<Mask>(~twice) & missing;
+    if (singles != 0) {
+      // Placing marks the unit to be looked at again, with its masks as they are then.
+      for (Mask rest = singles; rest != 0; rest &= rest - 1) {
+        const Mask bit = LowestBit(rest);
+        for (int cell : tables_.unitCells[unit]) {
+          if ((state.candidates[cell] & bit) == 0) continue;
+          if (!Place(state, cell, bit) || !PlacePending(state)) return false;
+          break;
+        }
+      }
+      return true;
+    }
+    return EliminateLockedCandidates(state, unit, missing);
+  }
+
+  // Removes digits from a cell; false when none is left.
+  bool Eliminate(SearchState& state, int cell, Mask digits) {
+    Mask& mask = state.candidates[cell];
+    if ((mask & digits) == 0) return true;
+    mask &= static_cast<Mask>(~digits);
+    state.unlooked |= tables_.cellUnitBits[cell];
+    if (mask == 0) return false;
+    if ((mask & (mask - 1)) == 0) pending_[pendingSize_++] = cell;
+    return true;
+  }
+
+  // When the cells of a unit that can still take a digit all lie in one box segment of three,
+  // the digit goes into that segment, so the segment's other unit (the line for a box, the box
+  // for a line) cannot take it elsewhere.
+  bool EliminateLockedCandidates(SearchState& state, int unit, Mask missing) {
+    const auto& cells = tables_.unitCells[unit];
+    const auto& mask = state.candidates;
+    if (unit >= 18) {
+      for (int line = 0; line < 2; ++line) {  // the box's rows, then its columns
+        std::array<Mask, 3> segment{};
+        for (int i = 0; i < 3; ++i) {
+          for (int j = 0; j < 3; ++j) {
+            segment[i] |= mask[cells[line == 0 ? 3 * i + j : i + 3 * j]];
+          }
+        }
+        for (int i = 0; i < 3; ++i) {
+          const Mask only = segment[i] &
+                            static_cast<Mask>(~(segment[(i + 1) % 3] | segment[(i + 2) % 3])) &
+                            missing;
+          if (only == 0) continue;
+          const int first = cells[line == 0 ? 3 * i : i];
+          const int target = tables_.cellUnits[first][line];
+          for (int cell : tables_.unitCells[target]) {
+            if (tables_.cellUnits[cell][2] == unit) continue;
+            if (!Eliminate(state, cell, only)) return false;
+          }
+        }
+      }
+      return true;
+    }
+    std::array<Mask, 3> segment{};
+    for (int i = 0; i < 9; ++i)
+      segment[i / 3] |= mask[cells[i]];
+    for (int i = 0; i < 3; ++i) {
+      const Mask only =
+          segment[i] & static_cast<Mask>(~(segment[(i + 1) % 3] | segment[(i + 2) % 3])) & missing;
+      if (only == 0) continue;
+      const int box = tables_.cellUnits[cells[3 * i]][2];
+      for (int cell : tables_.unitCells[box]) {
+        if (tables_.cellUnits[cell][unit < 9 ? 0 : 1] == unit) continue;
+        if (!Eliminate(state, cell, only)) return false;
       }
     }
     return true;
@@ -175,7 +237,7 @@ class CandidateSearch {
       if (toLook == 0) return true;
       const int unit = std::countr_zero(toLook);
       state.unlooked &= ~(1u << unit);
-      if (!PlaceHiddenSingles(state, unit)) return false;
+      if (!LookAtUnit(state, unit)) return false;
     }
   }
 

@@ -21,6 +21,8 @@ class LayoutSource {
   virtual float preferredHeight() const { return -1; }
   virtual float flexibleHeight() const { return -1; }
   virtual int layoutPriority() const { return 0; }
+  // True for an element that its parent's layout group leaves alone.
+  virtual bool ignoreLayout() const { return false; }
 };
 
 // Something that sets rectangles: a layout group its children's, a size fitter its own. Called

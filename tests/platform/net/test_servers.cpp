@@ -33,6 +33,11 @@ void LoopbackHttpServer::Listen(const std::function<void(httplib::Server&)>& rou
   port_ = server_->bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("test server could not bind");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // stop() does nothing to a server whose accept loop has not begun yet.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!server_->is_running() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
@@ -127,10 +132,6 @@ bool RawTcpServer::WaitFor(const std::function<bool()>& reached, double maxWallS
   return changed_.wait_for(lock, std::chrono::duration<double>(maxWallSeconds), reached);
 }
 
-bool RawTcpServer::WaitForRequests(int count, double maxWallSeconds) {
-  return WaitFor([&] { return requests_ >= count; }, maxWallSeconds);
-}
-
 bool RawTcpServer::WaitForClientCloses(int count, double maxWallSeconds) {
   return WaitFor([&] { return client_closes_ >= count; }, maxWallSeconds);
 }
@@ -138,11 +139,6 @@ bool RawTcpServer::WaitForClientCloses(int count, double maxWallSeconds) {
 int RawTcpServer::requests() const {
   const std::lock_guard lock(mutex_);
   return requests_;
-}
-
-int RawTcpServer::clientCloses() const {
-  const std::lock_guard lock(mutex_);
-  return client_closes_;
 }
 
 }  // namespace nettest

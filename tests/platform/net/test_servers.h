@@ -54,10 +54,9 @@ class RawTcpServer {
   std::string Url(const std::string& path) const;
 
   // Waits up to maxWallSeconds of real time; returns whether the count was reached.
-  bool WaitForRequests(int count, double maxWallSeconds);
   bool WaitForClientCloses(int count, double maxWallSeconds);
+  // Requests whose head arrived so far.
   int requests() const;
-  int clientCloses() const;
 
  private:
   void Serve();

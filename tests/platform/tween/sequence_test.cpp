@@ -343,6 +343,30 @@ TEST_F(SequenceTest, CallbackMayKillOrRestartItsSequence) {
   again.Kill();
 }
 
+TEST_F(SequenceTest, GotoSkipsCallbacksOnTheWay) {
+  float x = 0;
+  Sequence sequence = NewSequence();
+  sequence.AppendCallback(Note("0"))
+      .Append(Linear(x, 1, 1))
+      .InsertCallback(0.5f, Note("0.5"))
+      .InsertCallback(0.8f, Note("0.8"))
+      .SetAutoKill(false);
+  sequence.Goto(0.75f);
+  EXPECT_FLOAT_EQ(x, 0.75f);
+  EXPECT_TRUE(log.empty());
+  Step(0.5);
+  EXPECT_TRUE(log.empty());  // paused there
+  sequence.Play();
+  Step(0.5);
+  EXPECT_EQ(log, (std::vector<std::string>{"0.8"}));
+  EXPECT_TRUE(sequence.IsComplete());
+  sequence.Goto(0.25f, true);  // back, silently, and on again
+  EXPECT_FLOAT_EQ(x, 0.25f);
+  Step(0.5);
+  EXPECT_EQ(log, (std::vector<std::string>{"0.8", "0.5"}));
+  sequence.Kill();
+}
+
 TEST_F(SequenceTest, EaseBendsThePlayheadAndDelayComesFirst) {
   float x = 0;
   Sequence sequence = NewSequence();

@@ -18,8 +18,8 @@ std::vector<int> Draws(int seed, int n, int count) {
 }
 
 // The shipped levels are reproduced from their seeds, so the sequence must never change with
-// the compiler or the standard library. These values were worked out by hand from the
-// algorithm's published definition.
+// the compiler or the standard library. These values come from a separate implementation of
+// the published xoshiro256** and splitmix64 definitions.
 TEST(SeededRandom, GivesTheSameSequenceEverywhere) {
   EXPECT_EQ(Draws(1, 1000, 8), (std::vector<int>{557, 522, 900, 383, 371, 162, 286, 429}));
   EXPECT_EQ(Draws(-42, 9, 8), (std::vector<int>{8, 0, 5, 8, 6, 0, 8, 3}));

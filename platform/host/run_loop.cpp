@@ -1,0 +1,50 @@
+#include "platform/host/run_loop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/net/http_client.h"
+
+namespace platform {
+namespace {
+double MonotonicSeconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+void FramePacer::WaitForNextFrame() {
+  const int rate = engine_.targetFrameRate > 0 ? engine_.targetFrameRate : 61;
+  const double period = 1.0 / rate;
+  const double now = MonotonicSeconds();
+  if (next_frame_ < 0 || now - next_frame_ > 0.25) next_frame_ = now;  // after a stall
+  next_frame_ += period;
+  const double wait = next_frame_ - now;
+  if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+void QuitAndDrain(Engine& engine, double maxSeconds) {
+  engine.SendQuit();
+  const double end = MonotonicSeconds() + maxSeconds;
+  FramePacer pacer(engine);
+  auto in_flight = [&engine] {
+    const HttpClient* client = engine.FindService<HttpClient>();
+    return client != nullptr && client->InFlightCount() > 0;
+  };
+  while (in_flight() && MonotonicSeconds() < end) {
+    engine.Step();
+    pacer.WaitForNextFrame();
+  }
+}
+
+void RunHeadless(Engine& engine, double seconds) {
+  const double end = MonotonicSeconds() + seconds;
+  FramePacer pacer(engine);
+  while (MonotonicSeconds() < end && !engine.quitRequested()) {
+    engine.Step();
+    pacer.WaitForNextFrame();
+  }
+  QuitAndDrain(engine);
+}
+
+}  // namespace platform

@@ -1,0 +1,261 @@
+#include "platform/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "platform/core/guard.h"
+#include "platform/core/log.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/layout/layout_pass.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/theme.h"
+#include "platform/ui/ui_painter.h"
+
+namespace platform {
+namespace {
+
+// Screen-space canvases lie over everything a camera sees.
+constexpr int kScreenSpacePriority = 1 << 20;
+
+bool IsRootCanvas(const Canvas& canvas) {
+  for (const GameObject* object = canvas.gameObject().parent(); object != nullptr;
+       object = object->parent()) {
+    if (dynamic_cast<const RectTransform*>(&object->transform()) == nullptr) return true;
+    for (Canvas* outer : object->GetComponents<Canvas>()) {
+      if (outer->enabled()) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+// Hit tests the canvases, topmost first, with the layout of the moment.
+class UiSystem::CanvasRaycaster final : public Raycaster {
+ public:
+  explicit CanvasRaycaster(UiSystem& ui) : ui_(ui) {}
+
+  void Raycast(Vector2 point, std::vector<RaycastResult>& results) override {
+    const UiTree& tree = ui_.tree();
+    int depth = 0;
+    for (const UiBatch& batch : tree.batches) {
+      for (int index : batch.nodes) {
+        const UiNode& node = tree.nodes[index];
+        Graphic* graphic = node.parts.graphic;
+        if (graphic == nullptr) continue;
+        const int my_depth = depth++;
+        if (!graphic->IsAlive() || !node.object->IsAlive() || !graphic->raycastTarget()) continue;
+        if (!node.blocksRaycasts) continue;
+        if (node.clip.has_value() && !node.clip->Contains(point)) continue;
+        if (!node.toScreen.Invertible()) continue;
+        const Vector2 local = node.toScreen.Inverse().Apply(point);
+        if (!graphic->HitTest(local, node.localRect)) continue;
+        RaycastResult result;
+        result.gameObject = node.object;
+        result.module = this;
+        result.sortOrderPriority = kScreenSpacePriority;
+        result.sortingOrder = batch.sortingOrder;
+        result.depth = my_depth;
+        result.screenPosition = point;
+        result.worldPosition = {point.x, point.y, 0};
+        results.push_back(std::move(result));
+      }
+    }
+  }
+
+ private:
+  UiSystem& ui_;
+};
+
+UiSystem::UiSystem()
+    : raycaster_(std::make_unique<CanvasRaycaster>(*this)), clear_color_(Theme::kBackground) {
+  events_.AddRaycaster(raycaster_.get());
+}
+
+UiSystem::~UiSystem() {
+  events_.RemoveRaycaster(raycaster_.get());
+  painters_.clear();
+}
+
+UiSystem* UiSystem::Find() {
+  Engine* engine = Engine::TryCurrent();
+  return engine != nullptr ? engine->FindService<UiSystem>() : nullptr;
+}
+
+UiSystem& UiSystem::Get() {
+  Engine& engine = Engine::Current();
+  if (UiSystem* found = engine.FindService<UiSystem>()) return *found;
+  return engine.AddService(std::make_unique<UiSystem>());
+}
+
+void UiSystem::RegisterCanvas(Canvas* canvas) {
+  for (const Handle<Canvas>& known : canvases_) {
+    if (known.Get() == canvas) return;
+  }
+  canvases_.emplace_back(canvas);
+  tree_fresh_ = false;
+}
+
+void UiSystem::UnregisterCanvas(Canvas* canvas) {
+  std::erase_if(canvases_, [canvas](const Handle<Canvas>& known) {
+    return known.GetUnchecked() == canvas || !known.IsAlive();
+  });
+  tree_fresh_ = false;
+}
+
+void UiSystem::AttachRenderer(Renderer2D* renderer) { renderer_ = renderer; }
+
+void UiSystem::BuildFrame(bool updateVisuals) {
+  tree_.Clear();
+  std::erase_if(canvases_, [](const Handle<Canvas>& canvas) { return !canvas.IsAlive(); });
+  const Rect screen = ScreenRectPixels();
+  struct Root {
+    Canvas* canvas;
+    int node;
+    float scale;
+  };
+  std::vector<Root> roots;
+  for (const Handle<Canvas>& handle : canvases_) {
+    Canvas* canvas = handle.Get();
+    if (canvas == nullptr || !canvas->isActiveAndEnabled() || !IsRootCanvas(*canvas)) continue;
+    auto* rect = canvas->rectTransform();
+    if (rect == nullptr) continue;
+    // A root canvas covers the screen; its children lay out in canvas units.
+    const float scale = canvas->scaleFactor();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta({screen.width / scale, screen.height / scale});
+    rect->SetAnchoredPosition({screen.width / 2, screen.height / 2});
+    rect->SetLocalScale({scale, scale, 1});
+    const int node = tree_.AddSubtree(canvas->gameObject());
+    if (node >= 0) roots.push_back({canvas, node, scale});
+  }
+  for (const Root& root : roots) {
+    LayoutPass pass(tree_, root.scale);
+    Guarded("UI layout", [&] { pass.Run(root.node, screen); });
+  }
+  if (updateVisuals) {
+    for (const UiNode& node : tree_.nodes) {
+      if (Selectable* selectable = node.parts.selectable) {
+        Guarded("UI selectable", [&] { selectable->UpdateVisualState(); });
+      }
+    }
+  }
+  for (const Root& root : roots) tree_.ComputeFrames(root.node, screen, {}, root.scale);
+  tree_.SortBatches();
+  tree_fresh_ = true;
+}
+
+void UiSystem::EnsureFrame() {
+  if (!tree_fresh_) BuildFrame(false);
+}
+
+const UiTree& UiSystem::tree() {
+  EnsureFrame();
+  return tree_;
+}
+
+void UiSystem::LayoutNow() { BuildFrame(false); }
+
+void UiSystem::OnPhase(FramePhase phase) {
+  switch (phase) {
+    case FramePhase::Input: {
+      Engine& engine = Engine::Current();
+      const std::vector<PointerEvent> events = engine.input().PointerEventsThisFrame();
+      BuildFrame(false);
+      bool first = true;
+      for (const PointerEvent& event : events) {
+        // Each event meets the layout left by the handlers of the one before.
+        if (!first) BuildFrame(false);
+        first = false;
+        events_.ProcessPointer(event);
+      }
+      const auto scrolls = std::move(scrolls_);
+      scrolls_.clear();
+      for (const auto& [position, delta] : scrolls) {
+        BuildFrame(false);
+        events_.ProcessScroll(position, delta);
+      }
+      events_.UpdateSelected();
+      tree_fresh_ = false;
+      break;
+    }
+    case FramePhase::Render:
+      if (renderer_ != nullptr) {
+        BuildFrame(true);
+        Draw(*renderer_);
+        renderer_->Present();
+      }
+      tree_fresh_ = false;
+      break;
+    case FramePhase::Destroy:
+      // Destroyed objects' memory is gone now: the tree must be made again before use.
+      tree_fresh_ = false;
+      break;
+    default:
+      // Game code in the other steps may change the UI.
+      tree_fresh_ = false;
+      break;
+  }
+}
+
+void UiSystem::OnApplicationFocus(bool focused) {
+  if (!focused) events_.CancelPresses();
+}
+
+UiPainter& UiSystem::PainterFor(Renderer2D& renderer) {
+  std::erase_if(painters_, [](const std::unique_ptr<UiPainter>& p) { return !p->RendererAlive(); });
+  for (const auto& painter : painters_) {
+    if (painter->renderer() == &renderer) return *painter;
+  }
+  painters_.push_back(std::make_unique<UiPainter>(renderer));
+  return *painters_.back();
+}
+
+void UiSystem::Draw(Renderer2D& renderer) {
+  UiPainter& painter = PainterFor(renderer);
+  renderer.BeginFrame(clear_color_);
+  draw_list_.Clear();
+  for (const UiBatch& batch : tree_.batches) {
+    for (int index : batch.nodes) {
+      const UiNode& node = tree_.nodes[index];
+      Graphic* graphic = node.parts.graphic;
+      if (graphic == nullptr || !graphic->IsAlive() || node.alpha <= 0) continue;
+      draw_list_.SetClip(node.clip);
+      DrawContext context(draw_list_, node.drawToScreen, node.pixelsPerUnit, node.alpha, node.clip);
+      Guarded(graphic->Describe() + ".Populate",
+              [&] { graphic->Populate(context, node.localRect); });
+    }
+  }
+  draw_list_.SetClip(std::nullopt);
+  painter.Paint(draw_list_);
+  painter.EndFrame();
+}
+
+bool UiSystem::RenderTo(Renderer2D& renderer) {
+  BuildFrame(true);
+  Draw(renderer);
+  renderer.Present();
+  tree_fresh_ = false;
+  return true;
+}
+
+std::size_t UiSystem::cachedTextureCount() const {
+  std::size_t count = 0;
+  for (const auto& painter : painters_) count += painter->textureCount();
+  return count;
+}
+
+void UiSystem::QueueScroll(Vector2 screenPosition, Vector2 delta) {
+  scrolls_.emplace_back(screenPosition, delta);
+}
+
+void UiSystem::SetTextInputHook(TextInputHook hook) { text_input_hook_ = std::move(hook); }
+
+void UiSystem::NotifyTextInput(bool active, const Rect& screenRect) {
+  text_input_active_ = active;
+  if (text_input_hook_) Guarded("text input hook", [&] { text_input_hook_(active, screenRect); });
+}
+
+}  // namespace platform

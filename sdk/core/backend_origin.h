@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace PlovanSDK {
+
+// The backend origin for this process ("https://host[:port]"), which the app's start-up takes
+// from --backend-url or KIVANTA_BACKEND_URL before the first scene loads. Every trailing "/" is
+// removed. Empty: the SDK works offline and each request fails at once as a network error.
+void SetBackendOrigin(std::string origin);
+const std::string& BackendOrigin();
+
+// The text with every trailing "/" removed, so endpoint paths join with a single "/".
+std::string WithoutTrailingSlashes(std::string text);
+
+}  // namespace PlovanSDK

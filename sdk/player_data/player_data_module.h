@@ -1,0 +1,164 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/core/routine.h"
+#include "platform/json/fields.h"
+#include "sdk/player_data/player_data_value.h"
+
+namespace PlovanSDK {
+
+// Reply of setdata.
+struct SetDataResponse {
+  bool ok = false;
+  int save_version = 0;
+  KV_FIELDS(ok, save_version)
+};
+
+struct EarnProfile {
+  std::int64_t coins = 0;
+  int gems = 0;
+  KV_FIELDS(coins, gems)
+};
+
+// Reply of earn.
+struct EarnResponse {
+  bool ok = false;
+  std::optional<EarnProfile> profile;
+  KV_FIELDS(ok, profile)
+};
+
+// The server-synced key/value store of the player's game progress: the game's data as this
+// device knows it (mirrored at once into a local snapshot in the preference store) beside the
+// last server profile's data, reconciled by their versions, and sent whole with setdata.
+//
+// Callbacks are called directly: an exception thrown by one ends the routine that called it.
+class PlayerDataModule {
+ public:
+  static constexpr float BATCH_INTERVAL = 30.0f;
+  static constexpr const char* PREF_SNAPSHOT = "pv_pd_snapshot";
+  static constexpr const char* PREF_VERSION = "pv_pd_version";
+  // Keys the game may not write; never written to the snapshot or sent with setdata.
+  static constexpr std::array<std::string_view, 9> kReserved = {
+      "coins", "gems",      "session_token", "session_device",  "recovery_code",
+      "player_id", "email", "email_verified", "google_player_id"};
+  static bool IsReserved(std::string_view key);
+
+  static PlayerDataModule& Instance();
+
+  // A read-only view of the server's data.
+  const ValueMap& ServerData() const { return server_; }
+  int LocalVersion() const { return local_version_; }
+  int ServerVersion() const { return server_version_; }
+  bool ServerApplied() const { return server_applied_; }
+  bool IsDirty() const { return dirty_; }
+
+  // Loads the snapshot, then clears the dirty mark (run by the player module's start-up).
+  void Init();
+
+  // Local writes.
+  void Set(const std::string& key, PlayerDataValue value);
+  void SetMany(const ValueMap& values);
+  void Increment(const std::string& key, std::int64_t delta);
+
+  // Local reads: the value converted to the type, or the fallback when the key is missing or the
+  // value does not convert. GetString gives the value's text (the fallback for none).
+  int GetInt(std::string_view key, int fallback) const;
+  std::int64_t GetLong(std::string_view key, std::int64_t fallback) const;
+  float GetFloat(std::string_view key, float fallback) const;
+  bool GetBool(std::string_view key, bool fallback) const;
+  std::string GetString(std::string_view key, std::string fallback) const;
+  template <class T>
+  T Get(std::string_view key, T fallback) const {
+    return player_data_values::ConvertOr<T>(local_.Find(key), std::move(fallback));
+  }
+  bool Has(std::string_view key) const { return local_.Contains(key); }
+  ValueMap GetAll() const { return local_; }
+
+  // The same reads on the server's data.
+  bool HasServerKey(std::string_view key) const { return server_.Contains(key); }
+  int GetServerInt(std::string_view key, int fallback) const;
+  std::int64_t GetServerLong(std::string_view key, std::int64_t fallback) const;
+  float GetServerFloat(std::string_view key, float fallback) const;
+  bool GetServerBool(std::string_view key, bool fallback) const;
+  std::string GetServerString(std::string_view key, std::string fallback) const;
+
+  // The per-frame save timer in real time, called by the host while the SDK is ready.
+  void Tick(float deltaTime);
+  // Sends the data set now when dirty; onResult (optional) gets the transport success, or true
+  // when there was nothing to send.
+  platform::Routine SaveNow(std::function<void(bool)> onResult = nullptr);
+  platform::Routine SetAndSync(std::string key, PlayerDataValue value,
+                               std::function<void(bool)> onResult = nullptr);
+
+  // Replaces the server's data (none: a new player or an empty blob).
+  void SetServerData(std::optional<ValueMap> map);
+  // Writes one value into both the local and the server data, without a version bump, a dirty
+  // mark or a snapshot.
+  void LoadFromServer(const std::string& key, PlayerDataValue value);
+  // Run by every profile application: pushes the local data when it is newer than the
+  // server's, else takes the server's.
+  platform::Routine ReconcileWithServer(int serverSaveVersion);
+  // Merges a kept copy of local data (cross-device sign-in).
+  void MergeSnapshot(const ValueMap& tempLocal);
+  static PlayerDataValue MergeBestValue(const PlayerDataValue& local,
+                                        const PlayerDataValue& server);
+  // Empties both maps; not dirty, not applied, local version 0, server version -1.
+  void ClearLocal();
+
+  // Grants sent with the action "earn".
+  platform::Routine Earn(std::int64_t coins, int gems, std::string reason,
+                         std::function<void(bool, int, int)> onResult = nullptr);
+  platform::Routine SetProgress(std::optional<int> level, std::optional<int> xp,
+                                std::function<void(bool)> onResult = nullptr);
+  platform::Routine EarnAndProgress(std::int64_t coins, int gems, std::optional<int> level,
+                                    std::optional<int> xp, std::string reason,
+                                    std::function<void(bool)> onResult = nullptr);
+
+  static std::string EscapeJson(std::string_view text);
+
+  // The snapshot in the preference store.
+  void LoadSnapshot();
+  void WriteSnapshot();
+  // The JSON object text of every local entry but the reserved keys, in map order.
+  std::string DataJson() const;
+  static std::string SerializeValue(const PlayerDataValue& value) {
+    return player_data_values::SerializeValue(value);
+  }
+  static PlayerDataValue NormalizeJsonValue(const platform::json::JsonValue& value) {
+    return player_data_values::NormalizeJsonValue(value);
+  }
+
+ private:
+  ValueMap local_;
+  ValueMap server_;
+  int local_version_ = 0;
+  int server_version_ = -1;
+  bool dirty_ = false;
+  bool server_applied_ = false;
+  float batch_timer_ = 0;
+};
+
+// A standalone dictionary with the module's value rules; nothing in the SDK uses it.
+class PlayerData {
+ public:
+  void Set(const std::string& key, PlayerDataValue value);
+  template <class T>
+  T Get(std::string_view key, T fallback) const;
+  static PlayerDataValue NormalizeValue(const platform::json::JsonValue& value) {
+    return player_data_values::NormalizeJsonValue(value);
+  }
+  static PlayerData FromJson(std::string_view text);
+  std::string ToJson() const;
+
+ private:
+  ValueMap dict_;
+};
+
+}  // namespace PlovanSDK

@@ -1,0 +1,361 @@
+#include "sudoku/stats/stats_manager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "app/profile/tq_stats_data.h"
+#include "platform/core/engine.h"
+#include "platform/core/enum_name.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/json/json.h"
+#include "platform/json/record.h"
+#include "platform/prefs/player_prefs.h"
+#include "sudoku/stats/date_keys.h"
+#include "sudoku/stats/yv_trophy_manager.h"
+
+namespace hub {
+namespace {
+
+StatsManager::SessionTimeTextHook& SessionTimeText() {
+  static StatsManager::SessionTimeTextHook hook;
+  return hook;
+}
+
+struct StoredText {
+  std::optional<StatsSaveData> root;
+  std::optional<platform::json::JsonValue> members;  // the parsed object, to tell missing blocks
+  std::string text;
+  bool present = false;
+};
+
+// The registered trophy book, or the one the scene holds; nullptr when there is none (a book
+// made later fills itself from the stored text). Never makes one: saving runs at teardown too.
+YV_TrophyManager* PresentBook() {
+  if (YV_TrophyManager* book = YV_TrophyManager::instance.Get()) return book;
+  if (platform::FindObjectOfType<YV_TrophyManager>() != nullptr) return YV_TrophyManager::Instance();
+  return nullptr;
+}
+
+StoredText ReadStored() {
+  StoredText stored;
+  if (!platform::PlayerPrefs::HasKey(StatsManager::SAVE_KEY)) return stored;
+  stored.present = true;
+  stored.text = platform::PlayerPrefs::GetString(StatsManager::SAVE_KEY);
+  stored.members = platform::json::Parse(stored.text);
+  if (stored.members && stored.members->is_object()) {
+    stored.root = platform::json::FromJsonValue<StatsSaveData>(*stored.members);
+  }
+  return stored;
+}
+
+}  // namespace
+
+void StatsManager::SetSessionTimeTextHook(SessionTimeTextHook hook) {
+  SessionTimeText() = std::move(hook);
+}
+
+void StatsManager::Awake() {
+  InstanceOF<StatsManager>::Awake();
+  EnsureLoaded();
+  statDatabase = StatDatabase::LoadAsset();
+}
+
+void StatsManager::Update() {
+  if (!session.isRunning) return;
+  session.timeSpent += platform::Time::unscaledDeltaTime();
+  if (SessionTimeText()) SessionTimeText()(FormatTime(session.timeSpent));
+}
+
+void StatsManager::OnApplicationPause(bool paused) {
+  if (paused) Save();
+}
+
+void StatsManager::OnApplicationQuit() { Save(); }
+
+void StatsManager::OnDestroy() {
+  // Leaving the game scene (Back, Home) must not lose the counters gathered since the last save.
+  if (loaded_ && dirty_) Save();
+}
+
+// --- Session ---------------------------------------------------------------------------------
+
+void StatsManager::StartSession() {
+  session.Reset();
+  session.isRunning = true;
+}
+
+void StatsManager::PauseSession() { session.isRunning = false; }
+
+void StatsManager::ResumeSession() { session.isRunning = true; }
+
+void StatsManager::RestoreSession(float timeSpent, const SudokuSessionCounters& counters) {
+  session.Reset();
+  session.timeSpent = timeSpent;
+  session.SetCounters(counters);
+}
+
+void StatsManager::RegisterMove() {
+  EnsureLoaded();
+  ++session.moves;
+  ++global.totalMoves;
+  MarkChanged();
+}
+
+void StatsManager::RegisterCorrectMove() {
+  EnsureLoaded();
+  ++session.correctMoves;
+  ++global.totalCorrectMoves;
+  MarkChanged();
+}
+
+void StatsManager::RegisterMistake() {
+  EnsureLoaded();
+  ++session.mistakes;
+  ++global.totalMistakes;
+  MarkChanged();
+}
+
+void StatsManager::RegisterUndo() {
+  EnsureLoaded();
+  ++session.undos;
+  ++global.totalUndos;
+  MarkChanged();
+}
+
+void StatsManager::RegisterHint() {
+  EnsureLoaded();
+  ++session.hints;
+  ++global.totalHints;
+  MarkChanged();
+}
+
+void StatsManager::RegisterNote() { ++session.notesUsed; }
+
+void StatsManager::RegisterExpertAttempt() {
+  EnsureLoaded();
+  ++expert.played;
+  ++global.expertAttempts;
+  MarkChanged();
+  CheckAchievement(AchievementID::FirstExpertAttempt);
+}
+
+void StatsManager::EndSession(bool hasWon) {
+  EnsureLoaded();
+  if (session.completed || session.failed) {
+    platform::Log::Warning("The statistics session has already ended; it is not counted again");
+    session.isRunning = false;
+    return;
+  }
+  session.completed = hasWon;
+  session.failed = !hasWon;
+  session.isRunning = false;
+  CommitSession();
+  Save();
+}
+
+// --- Commit ----------------------------------------------------------------------------------
+
+DifficultyStats* StatsManager::GetDifficultyStats(Difficulty difficulty) {
+  switch (difficulty) {
+    case Difficulty::Easy:
+      return &easy;
+    case Difficulty::Medium:
+      return &medium;
+    case Difficulty::Hard:
+      return &hard;
+    case Difficulty::Expert:
+      return &expert;
+    case Difficulty::Fast:
+      return &fast;
+    case Difficulty::Starter:
+      return &starter;
+    case Difficulty::Daily:
+      break;
+  }
+  return nullptr;
+}
+
+const DifficultyStats* StatsManager::GetDifficultyStats(Difficulty difficulty) const {
+  return const_cast<StatsManager*>(this)->GetDifficultyStats(difficulty);
+}
+
+DifficultyStats* StatsManager::SelectedRecord() {
+  return GetDifficultyStats(static_cast<Difficulty>(TQ_StatsData::DifficultySelected()));
+}
+
+void StatsManager::CommitSession() {
+  EnsureLoaded();
+  MarkChanged();
+  global.totalPlayTime += session.timeSpent;
+  global.totalPuzzlesPlayed += 1;
+
+  // A Daily game (or an unknown selection) has no record of its own: it counts in the lifetime
+  // totals, the streak and the achievements only.
+  DifficultyStats* record = SelectedRecord();
+  if (record != nullptr) {
+    record->played += 1;
+    record->totalTime += session.timeSpent;
+    record->totalMoves += session.moves;
+    record->totalUndos += session.undos;
+    record->totalHints += session.hints;
+    record->correctMoves += session.correctMoves;
+    record->mistakes += session.mistakes;
+  }
+
+  if (session.completed) {
+    global.totalPuzzlesCompleted += 1;
+    if (record != nullptr) record->completed += 1;
+    UpdateStreak();
+    CheckCompletionAchievements();
+  }
+
+  if (session.failed) {
+    global.totalFailures += 1;
+    if (record != nullptr) record->failed += 1;
+    if (record == &expert && expert.failed >= kExpertFailsForAchievement) {
+      CheckAchievement(AchievementID::FiveExpertFails);
+    }
+  }
+}
+
+void StatsManager::UpdateStreak() {
+  StreakStats& streak = global.streak;
+  const std::string today = UtcDateKey();
+  const std::string yesterday = UtcDateKey(1);
+  if (streak.lastCompletedDate == today) return;
+  streak.currentStreak = streak.lastCompletedDate == yesterday ? streak.currentStreak + 1 : 1;
+  streak.lastCompletedDate = today;
+  streak.bestStreak = std::max(streak.bestStreak, streak.currentStreak);
+  MarkChanged();
+  if (streak.currentStreak == 3) CheckAchievement(AchievementID::Streak3);
+  if (streak.currentStreak == 7) CheckAchievement(AchievementID::Streak7);
+  if (streak.currentStreak == 30) CheckAchievement(AchievementID::Streak30);
+}
+
+void StatsManager::CheckCompletionAchievements() {
+  if (global.totalPuzzlesCompleted == 1) CheckAchievement(AchievementID::FirstWin);
+  if (global.totalPuzzlesCompleted == 10) CheckAchievement(AchievementID::TenWins);
+  if (session.hints == 0) CheckAchievement(AchievementID::NoHintSolve);
+  if (session.mistakes == 0) CheckAchievement(AchievementID::NoMistakeSolve);
+  if (session.hints == 0 && session.mistakes == 0 && session.undos == 0) {
+    CheckAchievement(AchievementID::PerfectSolve);
+  }
+}
+
+void StatsManager::CheckAchievement(AchievementID id) {
+  EnsureLoaded();
+  auto found = std::find_if(global.achievements.begin(), global.achievements.end(),
+                            [id](const AchievementState& state) { return state.id == id; });
+  if (found == global.achievements.end()) {
+    global.achievements.push_back(AchievementState{id, false, ""});
+    found = std::prev(global.achievements.end());
+  } else if (found->unlocked) {
+    return;
+  }
+  found->unlocked = true;
+  found->unlockedDate = UtcDateKey();
+  MarkChanged();
+  platform::Log::Infof("🏆 Achievement Unlocked: {0}", platform::EnumName(id));
+}
+
+bool StatsManager::HasAchievement(AchievementID id) const {
+  LoadIfNeeded();
+  return std::any_of(
+      global.achievements.begin(), global.achievements.end(),
+      [id](const AchievementState& state) { return state.id == id && state.unlocked; });
+}
+
+// --- Save and load ---------------------------------------------------------------------------
+
+void StatsManager::EnsureLoaded() {
+  if (!loaded_) Load();
+}
+
+void StatsManager::Save() {
+  EnsureLoaded();
+  StatsSaveData saved;
+  saved.global = global;
+  saved.easy = easy;
+  saved.medium = medium;
+  saved.hard = hard;
+  saved.expert = expert;
+  if (YV_TrophyManager* book = PresentBook()) {
+    saved.trophies = book->GetSaveData();
+  } else {
+    saved.trophies = ReadStoredTrophies().value_or(TrophySaveData{});
+  }
+  saved.starter = starter;
+  saved.fast = fast;
+  platform::PlayerPrefs::SetString(SAVE_KEY, platform::json::ToJson(saved));
+  platform::PlayerPrefs::Save();
+  dirty_ = false;
+}
+
+void StatsManager::Load() {
+  loaded_ = true;
+  dirty_ = false;
+  const StoredText stored = ReadStored();
+  YV_TrophyManager* book = PresentBook();
+
+  if (stored.present && !stored.root) {
+    if (stored.text.empty()) {
+      platform::Log::Warning("Statistics text SUDOKU_STATS_V1 is empty; starting fresh");
+    } else {
+      const std::string aside = SetAside(stored.text);
+      platform::Log::Errorf(
+          "Statistics text SUDOKU_STATS_V1 cannot be read; kept it as {} and started fresh",
+          aside);
+    }
+    if (book != nullptr) book->EnsureLoaded();
+    Save();
+    return;
+  }
+  if (!stored.root) {
+    if (book != nullptr) book->EnsureLoaded();
+    return;
+  }
+
+  const StatsSaveData& root = *stored.root;
+  const platform::json::JsonValue& members = *stored.members;
+  auto take = [&members](std::string_view name, auto& target, const auto& parsed) {
+    if (platform::json::Has(members, name)) target = parsed;
+  };
+  take("global", global, root.global);
+  take("easy", easy, root.easy);
+  take("medium", medium, root.medium);
+  take("hard", hard, root.hard);
+  take("expert", expert, root.expert);
+  take("starter", starter, root.starter);
+  take("fast", fast, root.fast);
+  if (book != nullptr) {
+    if (platform::json::Has(members, "trophies")) {
+      book->Load(root.trophies);
+    } else {
+      book->EnsureLoaded();
+    }
+  }
+}
+
+std::optional<TrophySaveData> StatsManager::ReadStoredTrophies() {
+  const StoredText stored = ReadStored();
+  if (!stored.root || !platform::json::Has(*stored.members, "trophies")) return std::nullopt;
+  return stored.root->trophies;
+}
+
+std::string StatsManager::SetAside(const std::string& text) {
+  const platform::DateTime now = platform::Engine::Current().wallClock().UtcNow();
+  const std::string base =
+      fmt::format("{}.corrupt-{:04}{:02}{:02}T{:02}{:02}{:02}Z", SAVE_KEY, now.year, now.month,
+                  now.day, now.hour, now.minute, now.second);
+  std::string key = base;
+  for (int index = 2; platform::PlayerPrefs::HasKey(key); ++index) {
+    key = fmt::format("{}-{}", base, index);
+  }
+  platform::PlayerPrefs::SetString(key, text);
+  platform::PlayerPrefs::Save();
+  return key;
+}
+
+}  // namespace hub

@@ -34,8 +34,10 @@ void YV_SceneManager::Start() {
 void YV_SceneManager::BuildMaps() {
   coreMap.clear();
   tabMap.clear();
-  for (const CoreSceneEntry& entry : coreScenes) coreMap[entry.scene] = entry.sceneName;
-  for (const TabSceneEntry& entry : tabScenes) tabMap[entry.scene] = entry.sceneName;
+  for (const CoreSceneEntry& entry : coreScenes)
+    coreMap[entry.scene] = entry.sceneName;
+  for (const TabSceneEntry& entry : tabScenes)
+    tabMap[entry.scene] = entry.sceneName;
   mapsBuilt = true;
 }
 

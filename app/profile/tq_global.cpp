@@ -6,7 +6,9 @@
 
 namespace hub {
 
-void TQ_Global::AdLog(std::string_view message) { platform::Log::Info(message); }
+void TQ_Global::AdLog(std::string_view message) {
+  platform::Log::Info(message);
+}
 
 void TQ_Global::DebugLog(std::string_view) {}
 
@@ -18,7 +20,8 @@ std::int64_t TQ_Global::GetSaleValue(int value, float percent) {
     const std::int64_t kept = 100 - static_cast<std::int64_t>(rounded_percent);
     return static_cast<std::int64_t>(value) * kept / 100;
   }
-  return static_cast<std::int64_t>(std::trunc(static_cast<double>(value) * (1.0 - percent / 100.0)));
+  return static_cast<std::int64_t>(
+      std::trunc(static_cast<double>(value) * (1.0 - percent / 100.0)));
 }
 
 }  // namespace hub

@@ -18,8 +18,12 @@ std::function<void(int)>& CoinText() {
 }
 }  // namespace
 
-void TQ_StatsData::SetMirrorHook(MirrorHook hook) { Mirror() = std::move(hook); }
-void TQ_StatsData::SetCoinTextHook(std::function<void(int)> hook) { CoinText() = std::move(hook); }
+void TQ_StatsData::SetMirrorHook(MirrorHook hook) {
+  Mirror() = std::move(hook);
+}
+void TQ_StatsData::SetCoinTextHook(std::function<void(int)> hook) {
+  CoinText() = std::move(hook);
+}
 
 void TQ_StatsData::CoreSet(const SyncedValue& value, const std::string& key) {
   if (IS_SYNCING_SERVER) return;
@@ -44,82 +48,156 @@ void TQ_StatsData::SetIntMirrored(std::string_view key, int value) {
   CoreSet(value, std::string(key));
 }
 
-int TQ_StatsData::DifficultySelected() { return GetInt(kDifficultySelected, 0); }
+int TQ_StatsData::DifficultySelected() {
+  return GetInt(kDifficultySelected, 0);
+}
 void TQ_StatsData::SetDifficultySelected(int value) {
   platform::PlayerPrefs::SetInt(kDifficultySelected, value);
 }
 
-int TQ_StatsData::EasyLevelOn() { return GetInt(kEasyLevelOn, 0); }
-void TQ_StatsData::SetEasyLevelOn(int value) { platform::PlayerPrefs::SetInt(kEasyLevelOn, value); }
-int TQ_StatsData::MediumLevelOn() { return GetInt(kMediumLevelOn, 0); }
+int TQ_StatsData::EasyLevelOn() {
+  return GetInt(kEasyLevelOn, 0);
+}
+void TQ_StatsData::SetEasyLevelOn(int value) {
+  platform::PlayerPrefs::SetInt(kEasyLevelOn, value);
+}
+int TQ_StatsData::MediumLevelOn() {
+  return GetInt(kMediumLevelOn, 0);
+}
 void TQ_StatsData::SetMediumLevelOn(int value) {
   platform::PlayerPrefs::SetInt(kMediumLevelOn, value);
 }
-int TQ_StatsData::HardLevelOn() { return GetInt(kHardLevelOn, 0); }
-void TQ_StatsData::SetHardLevelOn(int value) { platform::PlayerPrefs::SetInt(kHardLevelOn, value); }
-int TQ_StatsData::ExpertLevelOn() { return GetInt(kExpertLevelOn, 0); }
+int TQ_StatsData::HardLevelOn() {
+  return GetInt(kHardLevelOn, 0);
+}
+void TQ_StatsData::SetHardLevelOn(int value) {
+  platform::PlayerPrefs::SetInt(kHardLevelOn, value);
+}
+int TQ_StatsData::ExpertLevelOn() {
+  return GetInt(kExpertLevelOn, 0);
+}
 void TQ_StatsData::SetExpertLevelOn(int value) {
   platform::PlayerPrefs::SetInt(kExpertLevelOn, value);
 }
-int TQ_StatsData::DailyLevelOn() { return GetInt(kDailyLevelOn, 0); }
+int TQ_StatsData::DailyLevelOn() {
+  return GetInt(kDailyLevelOn, 0);
+}
 void TQ_StatsData::SetDailyLevelOn(int value) {
   platform::PlayerPrefs::SetInt(kDailyLevelOn, value);
 }
-int TQ_StatsData::FastLevelOn() { return GetInt(kFastLevelOn, 0); }
-void TQ_StatsData::SetFastLevelOn(int value) { platform::PlayerPrefs::SetInt(kFastLevelOn, value); }
-int TQ_StatsData::StarterLevelOn() { return GetInt(kStarterLevelOn, 0); }
+int TQ_StatsData::FastLevelOn() {
+  return GetInt(kFastLevelOn, 0);
+}
+void TQ_StatsData::SetFastLevelOn(int value) {
+  platform::PlayerPrefs::SetInt(kFastLevelOn, value);
+}
+int TQ_StatsData::StarterLevelOn() {
+  return GetInt(kStarterLevelOn, 0);
+}
 void TQ_StatsData::SetStarterLevelOn(int value) {
   platform::PlayerPrefs::SetInt(kStarterLevelOn, value);
 }
 
-int TQ_StatsData::LevelWon() { return GetInt(kLevelWon, 0); }
-void TQ_StatsData::SetLevelWon(int value) { SetIntMirrored(kLevelWon, value); }
-int TQ_StatsData::Booster_Undo() { return GetInt(kBoosterUndo, 2); }
-void TQ_StatsData::SetBooster_Undo(int value) { SetIntMirrored(kBoosterUndo, value); }
-int TQ_StatsData::Booster_Eraser() { return GetInt(kBoosterEraser, 2); }
-void TQ_StatsData::SetBooster_Eraser(int value) { SetIntMirrored(kBoosterEraser, value); }
-int TQ_StatsData::Booster_Hint() { return GetInt(kBoosterHint, 2); }
-void TQ_StatsData::SetBooster_Hint(int value) { SetIntMirrored(kBoosterHint, value); }
+int TQ_StatsData::LevelWon() {
+  return GetInt(kLevelWon, 0);
+}
+void TQ_StatsData::SetLevelWon(int value) {
+  SetIntMirrored(kLevelWon, value);
+}
+int TQ_StatsData::Booster_Undo() {
+  return GetInt(kBoosterUndo, 2);
+}
+void TQ_StatsData::SetBooster_Undo(int value) {
+  SetIntMirrored(kBoosterUndo, value);
+}
+int TQ_StatsData::Booster_Eraser() {
+  return GetInt(kBoosterEraser, 2);
+}
+void TQ_StatsData::SetBooster_Eraser(int value) {
+  SetIntMirrored(kBoosterEraser, value);
+}
+int TQ_StatsData::Booster_Hint() {
+  return GetInt(kBoosterHint, 2);
+}
+void TQ_StatsData::SetBooster_Hint(int value) {
+  SetIntMirrored(kBoosterHint, value);
+}
 
-int TQ_StatsData::Coins() { return GetInt(kCoins, DEFAULT_COINS); }
+int TQ_StatsData::Coins() {
+  return GetInt(kCoins, DEFAULT_COINS);
+}
 void TQ_StatsData::SetCoins(int value) {
   SetIntMirrored(kCoins, value);
   if (CoinText()) CoinText()(value);
 }
 
-bool TQ_StatsData::AdRemoved() { return PrefBool::GetBool(kAdRemoved); }
-void TQ_StatsData::SetAdRemoved(bool value) { PrefBool::SetBool(kAdRemoved, value); }
+bool TQ_StatsData::AdRemoved() {
+  return PrefBool::GetBool(kAdRemoved);
+}
+void TQ_StatsData::SetAdRemoved(bool value) {
+  PrefBool::SetBool(kAdRemoved, value);
+}
 
-bool TQ_StatsData::MUSIC() { return PrefBool::GetBool(kMusic); }
+bool TQ_StatsData::MUSIC() {
+  return PrefBool::GetBool(kMusic);
+}
 void TQ_StatsData::SetMUSIC(bool value) {
   PrefBool::SetBool(kMusic, value);
   if (KV_GameMusic* music = KV_GameMusic::instance.Get()) music->CheckPlay();
   CoreSet(value, std::string(kMusic));
 }
 
-std::string TQ_StatsData::PlayerName() { return platform::PlayerPrefs::GetString(kPlayerName, ""); }
+std::string TQ_StatsData::PlayerName() {
+  return platform::PlayerPrefs::GetString(kPlayerName, "");
+}
 void TQ_StatsData::SetPlayerName(const std::string& value) {
   platform::PlayerPrefs::SetString(kPlayerName, value);
   CoreSet(value, std::string(kPlayerName));
 }
 
-int TQ_StatsData::LevelOnTemp() { return GetInt(kLevelOnTemp, 0); }
+int TQ_StatsData::LevelOnTemp() {
+  return GetInt(kLevelOnTemp, 0);
+}
 void TQ_StatsData::SetLevelOnTemp(int value) {
   platform::PlayerPrefs::SetInt(kLevelOnTemp, value);
 }
-int TQ_StatsData::levelOn() { return GetInt(kCarromLevelOn, 0); }
-void TQ_StatsData::SetlevelOn(int value) { SetIntMirrored(kCarromLevelOn, value); }
-int TQ_StatsData::SklevelOn() { return GetInt(kSkillShotLevelOn, 0); }
-void TQ_StatsData::SetSklevelOn(int value) { SetIntMirrored(kSkillShotLevelOn, value); }
+int TQ_StatsData::levelOn() {
+  return GetInt(kCarromLevelOn, 0);
+}
+void TQ_StatsData::SetlevelOn(int value) {
+  SetIntMirrored(kCarromLevelOn, value);
+}
+int TQ_StatsData::SklevelOn() {
+  return GetInt(kSkillShotLevelOn, 0);
+}
+void TQ_StatsData::SetSklevelOn(int value) {
+  SetIntMirrored(kSkillShotLevelOn, value);
+}
 
-bool TQ_StatsData::TutorialComplete() { return PrefBool::GetBool(kTutorialComplete); }
-void TQ_StatsData::SetTutorialComplete(bool value) { PrefBool::SetBool(kTutorialComplete, value); }
-bool TQ_StatsData::WelcomeUser() { return PrefBool::GetBool(kWelcomeUser); }
-void TQ_StatsData::SetWelcomeUser(bool value) { PrefBool::SetBool(kWelcomeUser, value); }
-bool TQ_StatsData::BoolVariable() { return PrefBool::GetBool(kBoolVariable); }
-void TQ_StatsData::SetBoolVariable(bool value) { PrefBool::SetBool(kBoolVariable, value); }
-int TQ_StatsData::IntVariable() { return GetInt(kIntVariable, 0); }
-void TQ_StatsData::SetIntVariable(int value) { platform::PlayerPrefs::SetInt(kIntVariable, value); }
+bool TQ_StatsData::TutorialComplete() {
+  return PrefBool::GetBool(kTutorialComplete);
+}
+void TQ_StatsData::SetTutorialComplete(bool value) {
+  PrefBool::SetBool(kTutorialComplete, value);
+}
+bool TQ_StatsData::WelcomeUser() {
+  return PrefBool::GetBool(kWelcomeUser);
+}
+void TQ_StatsData::SetWelcomeUser(bool value) {
+  PrefBool::SetBool(kWelcomeUser, value);
+}
+bool TQ_StatsData::BoolVariable() {
+  return PrefBool::GetBool(kBoolVariable);
+}
+void TQ_StatsData::SetBoolVariable(bool value) {
+  PrefBool::SetBool(kBoolVariable, value);
+}
+int TQ_StatsData::IntVariable() {
+  return GetInt(kIntVariable, 0);
+}
+void TQ_StatsData::SetIntVariable(int value) {
+  platform::PlayerPrefs::SetInt(kIntVariable, value);
+}
 
 namespace {
 // The counter key of a difficulty, tested in the order the profile has always used.
@@ -143,7 +221,9 @@ std::string_view CounterKeyForSelected(int difficulty) {
 }
 }  // namespace
 
-int TQ_StatsData::LevelOn() { return GetInt(CounterKeyForSelected(DifficultySelected()), 0); }
+int TQ_StatsData::LevelOn() {
+  return GetInt(CounterKeyForSelected(DifficultySelected()), 0);
+}
 
 void TQ_StatsData::SetLevelOn(int value) {
   platform::PlayerPrefs::SetInt(CounterKeyForSelected(DifficultySelected()), value);

@@ -14,7 +14,8 @@ void RewardsManager::GrantReward(const ResourceItem& reward) {
 }
 
 void RewardsManager::GrantRewards(const std::vector<ResourceItem>& rewards) {
-  for (const ResourceItem& reward : rewards) GrantReward(reward);
+  for (const ResourceItem& reward : rewards)
+    GrantReward(reward);
 }
 
 void RewardsManager::GrantResource(RESOURCE_TYPE type, int value) {

@@ -28,7 +28,9 @@ constexpr std::pair<YV_SettingsKey, bool> kFirstRunSettings[] = {
 };
 }  // namespace
 
-void YV_InitManager::ResetRunState() { first_run_scene_taken = false; }
+void YV_InitManager::ResetRunState() {
+  first_run_scene_taken = false;
+}
 
 void YV_InitManager::Initialize() {
   HandleFirstRun();
@@ -40,7 +42,8 @@ void YV_InitManager::HandleFirstRun() {
   if (platform::PlayerPrefs::HasKey(FIRST_RUN_KEY)) return;
   platform::Log::Info("First launch detected");
   platform::PlayerPrefs::SetInt(FIRST_RUN_KEY, 1);
-  for (const auto& [key, value] : kFirstRunSettings) PrefBool::SetBool(SettingKeyName(key), value);
+  for (const auto& [key, value] : kFirstRunSettings)
+    PrefBool::SetBool(SettingKeyName(key), value);
   platform::PlayerPrefs::Save();
   TQ_StatsData::_FirstLaunch = true;
 }

@@ -21,7 +21,9 @@ int SystemWallClock::LocalOffsetSeconds(std::int64_t unixMilliseconds) const {
   return static_cast<int>(local.tm_gmtoff);
 }
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -71,11 +73,13 @@ DateTime WallClock::FromUnixMilliseconds(std::int64_t unixMilliseconds) {
 
 std::int64_t WallClock::ToUnixMilliseconds(const DateTime& value) {
   const std::int64_t days = DaysFromCivil(value.year, value.month, value.day);
-  return days * 86400000 + value.hour * 3600000LL + value.minute * 60000LL +
-         value.second * 1000LL + value.millisecond;
+  return days * 86400000 + value.hour * 3600000LL + value.minute * 60000LL + value.second * 1000LL +
+         value.millisecond;
 }
 
-DateTime WallClock::UtcNow() const { return FromUnixMilliseconds(UnixMilliseconds()); }
+DateTime WallClock::UtcNow() const {
+  return FromUnixMilliseconds(UnixMilliseconds());
+}
 
 DateTime WallClock::LocalNow() const {
   const std::int64_t now = UnixMilliseconds();

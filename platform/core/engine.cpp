@@ -40,7 +40,8 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
   tearing_down_ = true;
-  for (auto& scene : scenes_) TearDownScene(*scene);
+  for (auto& scene : scenes_)
+    TearDownScene(*scene);
   TearDownScene(*kept_scene_);
   FlushDestroyed();
   scenes_.clear();
@@ -61,7 +62,9 @@ Engine& Engine::Current() {
   return *current_engine;
 }
 
-Engine* Engine::TryCurrent() { return current_engine; }
+Engine* Engine::TryCurrent() {
+  return current_engine;
+}
 
 std::uint64_t Engine::AddPhaseHook(FramePhase phase, std::function<void()> fn) {
   const std::uint64_t id = next_hook_id_++;
@@ -170,7 +173,9 @@ void Engine::RunUpdates(int which) {
   }
 }
 
-void Engine::RegisterComponent(Component* component) { components_.push_back(component); }
+void Engine::RegisterComponent(Component* component) {
+  components_.push_back(component);
+}
 
 void Engine::OnObjectCreated(GameObject*) {}
 
@@ -221,12 +226,15 @@ void Engine::RefreshLive(GameObject* object) {
     }
   }
   if (!object->IsAlive()) return;
-  for (GameObject* child : object->children()) RefreshLive(child);
+  for (GameObject* child : object->children())
+    RefreshLive(child);
 }
 
 void Engine::DeactivateRoutines(GameObject* object) {
-  for (Component* component : object->Components()) routines_.StopAll(component);
-  for (GameObject* child : object->children()) DeactivateRoutines(child);
+  for (Component* component : object->Components())
+    routines_.StopAll(component);
+  for (GameObject* child : object->children())
+    DeactivateRoutines(child);
 }
 
 void Engine::MarkTreeDestroyed(GameObject* object) {
@@ -234,7 +242,8 @@ void Engine::MarkTreeDestroyed(GameObject* object) {
     routines_.StopAll(component);
     component->MarkDestroyed();
   }
-  for (GameObject* child : object->children()) MarkTreeDestroyed(child);
+  for (GameObject* child : object->children())
+    MarkTreeDestroyed(child);
   object->MarkDestroyed();
 }
 
@@ -266,7 +275,8 @@ void Engine::RunDestroyHooks(GameObject* object) {
       CallHook(component, "OnDestroy", [component] { component->OnDestroy(); });
     }
   }
-  for (auto& child : object->children_) RunDestroyHooks(child.get());
+  for (auto& child : object->children_)
+    RunDestroyHooks(child.get());
 }
 
 void Engine::FlushDestroyed() {
@@ -298,7 +308,8 @@ void Engine::FlushDestroyed() {
 
     std::vector<GameObject*> objects;
     objects.swap(destroy_queue_);
-    for (GameObject* object : objects) RunDestroyHooks(object);
+    for (GameObject* object : objects)
+      RunDestroyHooks(object);
     for (GameObject* object : objects) {
       // Collect every component of the subtree before the memory goes.
       std::vector<GameObject*> stack{object};
@@ -309,7 +320,8 @@ void Engine::FlushDestroyed() {
           routines_.Drop(owned.get());
           freed.insert(owned.get());
         }
-        for (auto& child : current->children_) stack.push_back(child.get());
+        for (auto& child : current->children_)
+          stack.push_back(child.get());
       }
       auto detach = [object](std::vector<std::unique_ptr<GameObject>>& list) {
         for (auto it = list.begin(); it != list.end(); ++it) {
@@ -337,7 +349,8 @@ void Engine::FlushDestroyed() {
 }
 
 void Engine::TearDownScene(Scene& scene) {
-  for (auto& root : scene.roots_) QueueDestroy(root.get());
+  for (auto& root : scene.roots_)
+    QueueDestroy(root.get());
   FlushDestroyed();
 }
 
@@ -398,7 +411,8 @@ void Engine::CompleteLoad(PendingSceneOp& op) {
     return;
   }
   if (op.mode == LoadSceneMode::Single) {
-    for (auto& scene : scenes_) TearDownScene(*scene);
+    for (auto& scene : scenes_)
+      TearDownScene(*scene);
     scenes_.clear();
     active_scene_ = nullptr;
   }
@@ -407,14 +421,17 @@ void Engine::CompleteLoad(PendingSceneOp& op) {
   scenes_.push_back(std::move(staging));
   if (op.mode == LoadSceneMode::Single || active_scene_ == nullptr) active_scene_ = scene;
   const auto roots = scene->GetRootGameObjects();
-  for (GameObject* root : roots) AwakeTree(root);
+  for (GameObject* root : roots)
+    AwakeTree(root);
 }
 
 void Engine::AwakeTree(GameObject* object) {
   if (!object->IsAlive()) return;
-  for (Component* component : object->Components()) AwakeIfReady(component);
+  for (Component* component : object->Components())
+    AwakeIfReady(component);
   if (!object->IsAlive()) return;
-  for (GameObject* child : object->children()) AwakeTree(child);
+  for (GameObject* child : object->children())
+    AwakeTree(child);
 }
 
 void Engine::CompleteUnload(PendingSceneOp& op) {
@@ -443,16 +460,19 @@ Scene* Engine::SceneByName(const std::string& name) const {
 
 std::vector<Scene*> Engine::LoadedScenes() const {
   std::vector<Scene*> loaded;
-  for (const auto& scene : scenes_) loaded.push_back(scene.get());
+  for (const auto& scene : scenes_)
+    loaded.push_back(scene.get());
   return loaded;
 }
 
 std::vector<GameObject*> Engine::AllRootsInLoadedScenes() const {
   std::vector<GameObject*> roots;
   for (const auto& scene : scenes_) {
-    for (GameObject* root : scene->GetRootGameObjects()) roots.push_back(root);
+    for (GameObject* root : scene->GetRootGameObjects())
+      roots.push_back(root);
   }
-  for (GameObject* root : kept_scene_->GetRootGameObjects()) roots.push_back(root);
+  for (GameObject* root : kept_scene_->GetRootGameObjects())
+    roots.push_back(root);
   return roots;
 }
 
@@ -504,7 +524,9 @@ void Engine::SendQuit() {
 }
 
 namespace find_detail {
-const std::vector<Component*>& AllComponents() { return Engine::Current().AllComponents(); }
+const std::vector<Component*>& AllComponents() {
+  return Engine::Current().AllComponents();
+}
 
 bool Findable(const Component* component, bool includeInactive) {
   if (!component->IsAlive()) return false;

@@ -23,15 +23,15 @@ class GameObject;
 
 // The steps of one frame, in order.
 enum class FramePhase {
-  Input,          // events applied; pointer events dispatched to the UI
-  FixedStep,      // once per fixed step, after the components' FixedUpdate: physics
+  Input,           // events applied; pointer events dispatched to the UI
+  FixedStep,       // once per fixed step, after the components' FixedUpdate: physics
   AfterFixedStep,  // trigger and contact callbacks
   Update,
   Routines,
   DelayedCalls,
   Tweens,
   LateUpdate,
-  Network,        // request completions
+  Network,  // request completions
   SceneLoads,
   Render,
   Destroy,

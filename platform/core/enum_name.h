@@ -42,8 +42,7 @@ inline constexpr auto kNames = NameTable<E>(std::make_integer_sequence<int, kMax
 // The name of an enumerator ("UNDO" for RESOURCE_TYPE::UNDO); for a value that names none, its
 // number in decimal, as the engine prints such values. Enumerators from -16 to 127 are named.
 template <typename E>
-  requires std::is_enum_v<E>
-std::string EnumName(E value) {
+requires std::is_enum_v<E> std::string EnumName(E value) {
   const int number = static_cast<int>(value);
   if (number >= enum_detail::kMin && number < enum_detail::kMax) {
     const std::string_view name = enum_detail::kNames<E>[number - enum_detail::kMin];
@@ -53,8 +52,7 @@ std::string EnumName(E value) {
 }
 
 template <typename E>
-  requires std::is_enum_v<E>
-std::optional<E> EnumFromName(std::string_view name) {
+requires std::is_enum_v<E> std::optional<E> EnumFromName(std::string_view name) {
   for (int i = 0; i < enum_detail::kMax - enum_detail::kMin; ++i) {
     if (!enum_detail::kNames<E>[i].empty() && enum_detail::kNames<E>[i] == name) {
       return static_cast<E>(i + enum_detail::kMin);

@@ -50,7 +50,8 @@ class Event {
   template <typename... CallArgs>
   void InvokeUncontained(CallArgs&&... args) const {
     const auto snapshot = subscribers_;
-    for (const auto& [id, callback] : snapshot) callback(args...);
+    for (const auto& [id, callback] : snapshot)
+      callback(args...);
   }
 
  private:

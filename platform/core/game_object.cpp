@@ -42,7 +42,8 @@ void GameObject::SetActive(bool value) {
 
 Scene* GameObject::scene() const {
   const GameObject* root = this;
-  while (root->parent_ != nullptr) root = root->parent_;
+  while (root->parent_ != nullptr)
+    root = root->parent_;
   return root->scene_;
 }
 
@@ -87,7 +88,8 @@ template <typename Visit>
 void VisitActive(GameObject* object, Visit& visit) {
   if (!object->IsAlive() || !object->activeInHierarchy()) return;
   visit(object);
-  for (GameObject* child : object->children()) VisitActive(child, visit);
+  for (GameObject* child : object->children())
+    VisitActive(child, visit);
 }
 }  // namespace
 
@@ -120,7 +122,8 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
   auto visit = [&](GameObject* object) {
     if (object->CompareTag(tag)) found.push_back(object);
   };
-  for (GameObject* root : Engine::Current().AllRootsInLoadedScenes()) VisitActive(root, visit);
+  for (GameObject* root : Engine::Current().AllRootsInLoadedScenes())
+    VisitActive(root, visit);
   return found;
 }
 
@@ -150,11 +153,14 @@ void Destroy(Object* object) {
   }
 }
 
-void Destroy(const Handle<GameObject>& object) { Destroy(object.Get()); }
+void Destroy(const Handle<GameObject>& object) {
+  Destroy(object.Get());
+}
 
 void DontDestroyOnLoad(GameObject* object) {
   if (object == nullptr || !object->IsAlive()) return;
-  while (object->parent() != nullptr) object = object->parent();
+  while (object->parent() != nullptr)
+    object = object->parent();
   Engine& engine = Engine::Current();
   Scene& kept = engine.KeptScene();
   Scene* from = object->scene_;
@@ -185,7 +191,9 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return game_object_->transform(); }
+Transform& Component::transform() const {
+  return game_object_->transform();
+}
 
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
@@ -210,7 +218,9 @@ void Component::StopCoroutine(const Coroutine& coroutine) {
   Engine::Current().routines().Stop(coroutine);
 }
 
-void Component::StopAllCoroutines() { Engine::Current().routines().StopAll(this); }
+void Component::StopAllCoroutines() {
+  Engine::Current().routines().StopAll(this);
+}
 
 void Component::Invoke(std::string name, double delay, std::function<void()> call) {
   Engine::Current().invokes().Schedule(this, std::move(name), delay, 0, std::move(call));
@@ -225,13 +235,17 @@ void Component::CancelInvoke(std::string_view name) {
   Engine::Current().invokes().Cancel(this, name);
 }
 
-void Component::CancelInvoke() { Engine::Current().invokes().CancelAll(this); }
+void Component::CancelInvoke() {
+  Engine::Current().invokes().CancelAll(this);
+}
 
 bool Component::IsInvoking(std::string_view name) const {
   return Engine::Current().invokes().IsPending(this, name);
 }
 
-bool Component::IsInvoking() const { return Engine::Current().invokes().IsPending(this); }
+bool Component::IsInvoking() const {
+  return Engine::Current().invokes().IsPending(this);
+}
 
 std::string Component::Describe() const {
   int status = 0;

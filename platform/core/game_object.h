@@ -116,8 +116,10 @@ class GameObject final : public Object {
   template <typename T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
-    for (T* own : GetComponents<T>()) found.push_back(own);
-    for (GameObject* child : children()) child->CollectInChildren<T>(found, includeInactive);
+    for (T* own : GetComponents<T>())
+      found.push_back(own);
+    for (GameObject* child : children())
+      child->CollectInChildren<T>(found, includeInactive);
   }
 
   std::string name_;

@@ -4,9 +4,15 @@
 
 namespace platform {
 
-bool Input::GetKeyDown(KeyCode key) { return Engine::Current().input().KeyDown(key); }
-bool Input::GetKey(KeyCode key) { return Engine::Current().input().KeyHeld(key); }
-bool Input::GetKeyUp(KeyCode key) { return Engine::Current().input().KeyUp(key); }
+bool Input::GetKeyDown(KeyCode key) {
+  return Engine::Current().input().KeyDown(key);
+}
+bool Input::GetKey(KeyCode key) {
+  return Engine::Current().input().KeyHeld(key);
+}
+bool Input::GetKeyUp(KeyCode key) {
+  return Engine::Current().input().KeyUp(key);
+}
 bool Input::GetMouseButtonDown(int button) {
   return button == 0 && Engine::Current().input().PointerDown();
 }
@@ -16,13 +22,25 @@ bool Input::GetMouseButton(int button) {
 bool Input::GetMouseButtonUp(int button) {
   return button == 0 && Engine::Current().input().PointerUp();
 }
-Vector2 Input::mousePosition() { return Engine::Current().input().PointerPosition(); }
-const std::string& Input::inputString() { return Engine::Current().input().Text(); }
+Vector2 Input::mousePosition() {
+  return Engine::Current().input().PointerPosition();
+}
+const std::string& Input::inputString() {
+  return Engine::Current().input().Text();
+}
 
-void Input::QueueKeyDown(KeyCode key) { queued_keys_.push_back({key, true}); }
-void Input::QueueKeyUp(KeyCode key) { queued_keys_.push_back({key, false}); }
-void Input::QueuePointer(PointerEvent event) { queued_pointer_.push_back(event); }
-void Input::QueueText(const std::string& text) { queued_text_ += text; }
+void Input::QueueKeyDown(KeyCode key) {
+  queued_keys_.push_back({key, true});
+}
+void Input::QueueKeyUp(KeyCode key) {
+  queued_keys_.push_back({key, false});
+}
+void Input::QueuePointer(PointerEvent event) {
+  queued_pointer_.push_back(event);
+}
+void Input::QueueText(const std::string& text) {
+  queued_text_ += text;
+}
 
 void Input::BeginFrame() {
   down_.clear();
@@ -56,11 +74,23 @@ void Input::BeginFrame() {
   queued_text_.clear();
 }
 
-int Screen::width() { return Engine::Current().screen().widthPixels; }
-int Screen::height() { return Engine::Current().screen().heightPixels; }
-Rect Screen::safeArea() { return Engine::Current().screen().safeAreaPixels; }
-float Screen::dpi() { return Engine::Current().screen().dotsPerInch; }
-int Screen::sleepTimeout() { return Engine::Current().screen().sleep; }
-void Screen::SetSleepTimeout(int value) { Engine::Current().screen().sleep = value; }
+int Screen::width() {
+  return Engine::Current().screen().widthPixels;
+}
+int Screen::height() {
+  return Engine::Current().screen().heightPixels;
+}
+Rect Screen::safeArea() {
+  return Engine::Current().screen().safeAreaPixels;
+}
+float Screen::dpi() {
+  return Engine::Current().screen().dotsPerInch;
+}
+int Screen::sleepTimeout() {
+  return Engine::Current().screen().sleep;
+}
+void Screen::SetSleepTimeout(int value) {
+  Engine::Current().screen().sleep = value;
+}
 
 }  // namespace platform

@@ -8,8 +8,8 @@
 
 namespace platform {
 
-void InvokeScheduler::Schedule(Component* owner, std::string name, double delay,
-                               double repeatRate, std::function<void()> call) {
+void InvokeScheduler::Schedule(Component* owner, std::string name, double delay, double repeatRate,
+                               std::function<void()> call) {
   auto entry = std::make_shared<Entry>();
   entry->owner = owner;
   entry->ownerLife = owner->Life();
@@ -42,9 +42,8 @@ bool InvokeScheduler::IsPending(const Component* owner, std::string_view name) c
 }
 
 bool InvokeScheduler::IsPending(const Component* owner) const {
-  return std::any_of(entries_.begin(), entries_.end(), [&](const auto& entry) {
-    return !entry->cancelled && entry->owner == owner;
-  });
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const auto& entry) { return !entry->cancelled && entry->owner == owner; });
 }
 
 void InvokeScheduler::RunFrame() {

@@ -60,7 +60,8 @@ class Log {
 class LogSubscription {
  public:
   LogSubscription() = default;
-  explicit LogSubscription(Log::Subscriber subscriber) : id_(Log::Subscribe(std::move(subscriber))) {}
+  explicit LogSubscription(Log::Subscriber subscriber)
+      : id_(Log::Subscribe(std::move(subscriber))) {}
   ~LogSubscription() { Reset(); }
   LogSubscription(const LogSubscription&) = delete;
   LogSubscription& operator=(const LogSubscription&) = delete;

@@ -53,8 +53,10 @@ Vector3 Quaternion::EulerAngles() const {
   }
   auto wrap = [](float radians) {
     float degrees = radians * kRad2Deg;
-    while (degrees < 0) degrees += 360.0f;
-    while (degrees >= 360.0f) degrees -= 360.0f;
+    while (degrees < 0)
+      degrees += 360.0f;
+    while (degrees >= 360.0f)
+      degrees -= 360.0f;
     return degrees;
   };
   return {wrap(ex), wrap(ey), wrap(ez)};

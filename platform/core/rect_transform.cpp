@@ -97,8 +97,12 @@ Rect RectTransform::WorldRect() const {
   return world;
 }
 
-Vector2 RectTransform::WorldPivot() const { return WorldFrame().origin; }
-Vector2 RectTransform::WorldScale() const { return WorldFrame().scale; }
+Vector2 RectTransform::WorldPivot() const {
+  return WorldFrame().origin;
+}
+Vector2 RectTransform::WorldScale() const {
+  return WorldFrame().scale;
+}
 
 Vector2 RectTransform::ScreenToLocal(Vector2 screen) const {
   const Frame frame = WorldFrame();

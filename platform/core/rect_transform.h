@@ -29,7 +29,8 @@ class RectTransform final : public Transform {
   void SetOffsetMax(Vector2 value);
 
   // Anchors at one point with the given size (the common fixed-size element).
-  void SetFixed(Vector2 anchor, Vector2 size, Vector2 position = {}, Vector2 pivotPoint = {0.5f, 0.5f});
+  void SetFixed(Vector2 anchor, Vector2 size, Vector2 position = {},
+                Vector2 pivotPoint = {0.5f, 0.5f});
   // Anchors stretched over the parent with the given insets.
   void SetStretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
 

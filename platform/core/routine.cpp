@@ -58,7 +58,9 @@ Promise::WaitAwaiter Promise::WaitUntilAwaiter(std::function<bool()> condition) 
   return {this, MakeWait(RoutineWait::Kind::Condition, 0, std::move(condition))};
 }
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+  Clear();
+}
 
 void RoutineScheduler::Clear() {
   for (auto& task : tasks_) {

@@ -122,7 +122,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   OnChanged();
 }
 
-int Transform::childCount() const { return static_cast<int>(owner_->children().size()); }
+int Transform::childCount() const {
+  return static_cast<int>(owner_->children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
   const auto children = owner_->children();
@@ -173,11 +175,14 @@ void Transform::SetSiblingIndex(int index) {
   OnChanged();
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::root() const {
   const Transform* t = this;
-  while (t->parent() != nullptr) t = t->parent();
+  while (t->parent() != nullptr)
+    t = t->parent();
   return const_cast<Transform*>(t);
 }
 

@@ -1,8 +1,5 @@
 #include "platform/host/services.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "platform/device/device.h"
 #include "platform/net/http_client.h"
 #include "platform/prefs/pref_store.h"
@@ -10,14 +7,6 @@
 #include "platform/ui/ui_system.h"
 
 namespace platform {
-
-std::string DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
-    return std::string(xdg) + "/kivanta";
-  }
-  const char* home = std::getenv("HOME");
-  return std::string(home != nullptr ? home : "/tmp") + "/.local/share/kivanta";
-}
 
 void InstallServices(Engine& engine, const ServiceSettings& settings) {
   DeviceSettings device;
@@ -33,7 +22,7 @@ void InstallServices(Engine& engine, const ServiceSettings& settings) {
   audio.driver = settings.audio;
   engine.AddService(std::make_unique<AudioSystem>(engine, audio));
   engine.AddService(std::make_unique<TweenManager>(engine));
-  engine.AddService(std::make_unique<UiSystem>(engine));
+  engine.AddService(std::make_unique<UiSystem>());
 }
 
 }  // namespace platform

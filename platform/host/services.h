@@ -23,7 +23,4 @@ struct ServiceSettings {
 // and the UI. The same for the window, headless runs and tests.
 void InstallServices(Engine& engine, const ServiceSettings& settings);
 
-// The user's data folder for the game: $XDG_DATA_HOME/kivanta, else ~/.local/share/kivanta.
-std::string DefaultDataDir();
-
 }  // namespace platform

@@ -91,8 +91,8 @@ bool WindowHost::Open() {
     return false;
   }
   sdl_started_ = true;
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                             SDL_WINDOWPOS_CENTERED, options_.width, options_.height,
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options_.width, options_.height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) {
     Log::Error(std::string("The game window could not be made: ") + SDL_GetError());
@@ -115,12 +115,24 @@ bool WindowHost::Open() {
       device->SetGraphicsDeviceName(info.name);
     }
   }
-  UiSystem::Get().SetTextInputHook([](bool active) {
-    if (active) {
-      SDL_StartTextInput();
-    } else {
+  UiSystem::Get().SetTextInputHook([this](bool active, const Rect& field) {
+    if (!active) {
       SDL_StopTextInput();
+      return;
     }
+    // The input method's window goes near the field, in window points, y down.
+    int window_width = 1;
+    int window_height = 1;
+    SDL_GetWindowSize(window_, &window_width, &window_height);
+    const PixelSize drawable = renderer_->OutputSize();
+    const float to_points_x = static_cast<float>(window_width) / std::max(1, drawable.width);
+    const float to_points_y = static_cast<float>(window_height) / std::max(1, drawable.height);
+    SDL_Rect area{static_cast<int>(field.x * to_points_x),
+                  static_cast<int>((drawable.height - field.yMax()) * to_points_y),
+                  static_cast<int>(field.width * to_points_x),
+                  static_cast<int>(field.height * to_points_y)};
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
   });
   SDL_StopTextInput();
   return true;
@@ -138,8 +150,8 @@ void WindowHost::UpdateScreenSize() {
   float ddpi = 0;
   const int display = SDL_GetWindowDisplayIndex(window_);
   if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) {
-    screen.dotsPerInch = ddpi * (window_width > 0 ? static_cast<float>(size.width) / window_width
-                                                  : 1.0f);
+    screen.dotsPerInch =
+        ddpi * (window_width > 0 ? static_cast<float>(size.width) / window_width : 1.0f);
   }
 }
 
@@ -184,17 +196,20 @@ void WindowHost::PumpEvents() {
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-          input.QueuePointer({PointerEvent::Type::Down, 0, to_screen(event.button.x, event.button.y)});
+          input.QueuePointer(
+              {PointerEvent::Type::Down, 0, to_screen(event.button.x, event.button.y)});
         }
         break;
       case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-          input.QueuePointer({PointerEvent::Type::Up, 0, to_screen(event.button.x, event.button.y)});
+          input.QueuePointer(
+              {PointerEvent::Type::Up, 0, to_screen(event.button.x, event.button.y)});
         }
         break;
       case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID) {
-          input.QueuePointer({PointerEvent::Type::Move, 0, to_screen(event.motion.x, event.motion.y)});
+          input.QueuePointer(
+              {PointerEvent::Type::Move, 0, to_screen(event.motion.x, event.motion.y)});
         }
         break;
       case SDL_FINGERDOWN:

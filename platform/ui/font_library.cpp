@@ -21,6 +21,9 @@ constexpr int kMaxPixelSize = 1024;
 struct TtfCloser {
   void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 };
+struct ConfigFree {
+  void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+};
 struct SurfaceFree {
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
@@ -37,19 +40,19 @@ bool ReadFile(const std::string& path, std::vector<std::uint8_t>& data) {
 
 // fontconfig's best file for DejaVu Sans in a weight and slant; "" when the best match is
 // not of the asked style (a bold asked for and a regular given is no bold).
-std::string MatchWithFontconfig(bool bold, bool italic, bool& isDejaVu) {
+std::string MatchWithFontconfig(FcConfig* config, bool bold, bool italic, bool& isDejaVu) {
   isDejaVu = false;
-  if (FcInit() == FcFalse) return {};
+  if (config == nullptr) return {};
   FcPattern* pattern = FcPatternCreate();
   if (pattern == nullptr) return {};
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("DejaVu Sans"));
   FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_OBLIQUE : FC_SLANT_ROMAN);
   FcPatternAddInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPattern* match = FcFontMatch(config, pattern, &result);
   FcPatternDestroy(pattern);
   if (match == nullptr) return {};
   std::string path;
@@ -146,8 +149,10 @@ void FontLibrary::EnsureLoaded() {
       return;
     }
   } else {
+    // A configuration of our own, freed after the look-up, so nothing of it stays behind.
+    std::unique_ptr<FcConfig, ConfigFree> config(FcInitLoadConfigAndFonts());
     bool is_dejavu = false;
-    paths[0] = MatchWithFontconfig(false, false, is_dejavu);
+    paths[0] = MatchWithFontconfig(config.get(), false, false, is_dejavu);
     if (paths[0].empty()) {
       Log::Error(
           "UI text is off: fontconfig found no font for DejaVu Sans (install fonts-dejavu-core or "
@@ -157,7 +162,7 @@ void FontLibrary::EnsureLoaded() {
     if (!is_dejavu) Log::Warningf("DejaVu Sans is not installed; UI text uses {}", paths[0]);
     for (int i = 1; i < 4; ++i) {
       bool face_is_dejavu = false;
-      std::string path = MatchWithFontconfig(i == 1 || i == 3, i >= 2, face_is_dejavu);
+      std::string path = MatchWithFontconfig(config.get(), i == 1 || i == 3, i >= 2, face_is_dejavu);
       if (face_is_dejavu == is_dejavu) paths[i] = std::move(path);
     }
   }

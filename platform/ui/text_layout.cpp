@@ -146,21 +146,49 @@ Attempt LayoutAt(const TextLayoutSettings& settings, float fontSize) {
   const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
   const float max_width = std::max(0.0f, settings.size.x * ppu);
   std::vector<LineDraft> drafts(1);
-  float x = 0;
+  // Where the line ends so far. A stretch of one style is measured as a whole, as it is drawn,
+  // so that the next stretch starts where the drawn one ends (hinting makes a whole differ from
+  // the sum of its words).
+  struct Cursor {
+    float end = 0;
+    float segmentStart = 0;
+    int segmentRun = -1;
+    std::string segmentText;
+  };
+  Cursor cursor;
+  auto advance = [&](Cursor& c, const Atom& atom) {
+    if (atom.run != c.segmentRun) {
+      c.segmentStart = c.end;
+      c.segmentRun = atom.run;
+      c.segmentText.clear();
+    }
+    c.segmentText += atom.text;
+    c.end = c.segmentStart + static_cast<float>(Measure(runs[atom.run], c.segmentText));
+  };
+  float x = 0;  // kept equal to cursor.end
   std::vector<int> pending_spaces;
   auto new_line = [&](int run) {
     drafts.push_back({});
     drafts.back().run = run;
+    cursor = Cursor{};
     x = 0;
   };
   auto place = [&](int index) {
-    drafts.back().placed.push_back({index, x});
-    x += static_cast<float>(atoms[index].width);
+    drafts.back().placed.push_back({index, cursor.end});
+    advance(cursor, atoms[index]);
+    x = cursor.end;
     if (atoms[index].kind == Atom::Kind::Word) drafts.back().contentWidth = x;
   };
   auto place_pending = [&] {
     for (int space : pending_spaces) place(space);
     pending_spaces.clear();
+  };
+  // The line's end after the pending spaces and atoms [from, to).
+  auto end_with = [&](std::size_t from, std::size_t to) {
+    Cursor trial = cursor;
+    for (int space : pending_spaces) advance(trial, atoms[space]);
+    for (std::size_t k = from; k < to; ++k) advance(trial, atoms[k]);
+    return trial.end;
   };
 
   for (std::size_t i = 0; i < atoms.size();) {
@@ -184,9 +212,7 @@ Attempt LayoutAt(const TextLayoutSettings& settings, float fontSize) {
       word_width += static_cast<float>(atoms[end].width);
       ++end;
     }
-    float space_width = 0;
-    for (int space : pending_spaces) space_width += static_cast<float>(atoms[space].width);
-    if (wrap && !drafts.back().placed.empty() && x + space_width + word_width > max_width + 0.5f) {
+    if (wrap && !drafts.back().placed.empty() && end_with(i, end) > max_width + 0.5f) {
       pending_spaces.clear();  // a break swallows the spaces before it
       new_line(atom.run);
     } else {

@@ -22,7 +22,9 @@ int DrawSessionId() {
 
 AnalyticsModule::AnalyticsModule() : session_id_(DrawSessionId()) {}
 
-AnalyticsModule& AnalyticsModule::Instance() { return Core::Analytics(); }
+AnalyticsModule& AnalyticsModule::Instance() {
+  return Core::Analytics();
+}
 
 void AnalyticsModule::Log(int eventId, int value, int value2) {
   AnalyticsEvent event;
@@ -37,13 +39,19 @@ void AnalyticsModule::Log(int eventId, int value, int value2) {
   if (static_cast<int>(queue_.size()) >= FLUSH_COUNT) FlushNow();
 }
 
-void AnalyticsModule::Init() { Log(Events::AppLaunch, 1, 0); }
+void AnalyticsModule::Init() {
+  Log(Events::AppLaunch, 1, 0);
+}
 
 // Not built yet: the batch upload. Events stay queued in memory.
 void AnalyticsModule::FlushNow() {}
 
-platform::Routine AnalyticsModule::AutoFlush() { co_return; }
+platform::Routine AnalyticsModule::AutoFlush() {
+  co_return;
+}
 
-platform::Routine AnalyticsModule::Flush() { co_return; }
+platform::Routine AnalyticsModule::Flush() {
+  co_return;
+}
 
 }  // namespace PlovanSDK

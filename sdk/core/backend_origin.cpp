@@ -15,10 +15,13 @@ void SetBackendOrigin(std::string origin) {
   OriginSetting() = WithoutTrailingSlashes(std::move(origin));
 }
 
-const std::string& BackendOrigin() { return OriginSetting(); }
+const std::string& BackendOrigin() {
+  return OriginSetting();
+}
 
 std::string WithoutTrailingSlashes(std::string text) {
-  while (!text.empty() && text.back() == '/') text.pop_back();
+  while (!text.empty() && text.back() == '/')
+    text.pop_back();
   return text;
 }
 

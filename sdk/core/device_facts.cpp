@@ -27,14 +27,18 @@ std::string OperatingSystem() {
   return device != nullptr ? device->operatingSystem() : std::string();
 }
 
-std::string PlatformName() { return platform::Device::platformName(); }
+std::string PlatformName() {
+  return platform::Device::platformName();
+}
 
 std::string AppVersion() {
   platform::Device* device = CurrentDevice();
   return device != nullptr ? device->version() : std::string();
 }
 
-std::string ProductName() { return platform::Device::productName(); }
+std::string ProductName() {
+  return platform::Device::productName();
+}
 
 std::string GraphicsDeviceName() {
   platform::Device* device = CurrentDevice();

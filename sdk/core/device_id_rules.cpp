@@ -47,7 +47,9 @@ std::string RuleC(const std::optional<std::string>& storedDeviceId, std::string_
   return std::string(platformId);
 }
 
-std::string RuleD(std::string_view platformId) { return std::string(platformId); }
+std::string RuleD(std::string_view platformId) {
+  return std::string(platformId);
+}
 
 std::optional<std::string> StoredWebDeviceId(const std::optional<std::string>& stored) {
   if (stored && CharacterCount(*stored) >= 8) return stored;
@@ -110,7 +112,9 @@ std::string ForSocial() {
   return device_id_rules::RuleC(StoredPref(kDevicePref), device_facts::PlatformDeviceId());
 }
 
-std::string Unchecked() { return device_id_rules::RuleD(device_facts::PlatformDeviceId()); }
+std::string Unchecked() {
+  return device_id_rules::RuleD(device_facts::PlatformDeviceId());
+}
 
 }  // namespace device_ids
 

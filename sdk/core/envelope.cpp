@@ -80,7 +80,8 @@ std::string BuildBody(const platform::json::JsonValue& extra, std::string_view p
                       std::string_view sessionToken, std::string_view deviceId) {
   platform::json::JsonValue body = platform::json::JsonValue::object();
   if (extra.is_object()) {
-    for (const auto& [name, value] : extra.items()) body[name] = value;
+    for (const auto& [name, value] : extra.items())
+      body[name] = value;
   }
   // Assigning to a member that exists keeps its position.
   body["player_id"] = std::string(playerId);

@@ -19,6 +19,8 @@ std::uint32_t AbsoluteValue(std::int32_t value) {
   return value < 0 ? 0u - bits : bits;
 }
 
-std::string Hex8(std::uint32_t value) { return fmt::format("{:08x}", value); }
+std::string Hex8(std::uint32_t value) {
+  return fmt::format("{:08x}", value);
+}
 
 }  // namespace PlovanSDK

@@ -5,8 +5,12 @@
 
 namespace PlovanSDK {
 
-std::string SDKConfig::DefaultBaseUrl() { return BackendOrigin(); }
+std::string SDKConfig::DefaultBaseUrl() {
+  return BackendOrigin();
+}
 
-std::string SDKConfig::DefaultGameVersion() { return device_facts::AppVersion(); }
+std::string SDKConfig::DefaultGameVersion() {
+  return device_facts::AppVersion();
+}
 
 }  // namespace PlovanSDK

@@ -2,8 +2,7 @@
 // would have been unreachable (after the sign-in check where the action has one) and sends
 // nothing.
 
-#include <cstdio>
-
+#include "sdk/core/date_text.h"
 #include "sdk/core/envelope.h"
 #include "sdk/player/player_module.h"
 
@@ -14,25 +13,7 @@ constexpr const char* kNotLoggedIn = "Not logged in";
 }  // namespace
 
 platform::DateTime PurchaseRecord::CreditedDate() const {
-  platform::DateTime date;
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  char separator = ' ';
-  const int read = std::sscanf(credited_at.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d", &year, &month,
-                               &day, &separator, &hour, &minute, &second);
-  const bool dateOnly = read == 3;
-  const bool full = read == 7 && (separator == ' ' || separator == 'T');
-  if ((!dateOnly && !full) || year < 1 || month < 1 || month > 12 || day < 1 ||
-      day > platform::DaysInMonth(year, month) || hour > 23 || minute > 59 || second > 59 ||
-      hour < 0 || minute < 0 || second < 0) {
-    date.year = 1;
-    date.month = 1;
-    date.day = 1;
-    return date;
-  }
-  date = platform::WallClock::FromUnixMilliseconds(
-      (platform::DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second) *
-      1000);
-  return date;
+  return ParseDateTimeOrEarliest(credited_at);
 }
 
 platform::Routine PlayerModule::SendEmailOTP(
@@ -60,21 +41,23 @@ platform::Routine PlayerModule::LinkGoogleAccount(
   co_return;
 }
 
-platform::Routine PlayerModule::Spend(std::int64_t /*coins*/, int /*gems*/,
-                                      std::string /*reason*/,
+platform::Routine PlayerModule::Spend(std::int64_t /*coins*/, int /*gems*/, std::string /*reason*/,
                                       std::function<void(bool, const std::string&)> onResult) {
   if (onResult) onResult(false, kNetworkErrorText);
   co_return;
 }
 
-platform::Routine PlayerModule::SessionEnd() { co_return; }
+platform::Routine PlayerModule::SessionEnd() {
+  co_return;
+}
 
 platform::Routine PlayerModule::GetPurchases(
     std::function<void(const std::optional<std::vector<PurchaseRecord>>&,
                        const std::optional<PurchaseSummary>&, const std::string&)>
         onResult,
     int /*limit*/) {
-  if (onResult) onResult(std::nullopt, std::nullopt, IsSignedIn() ? kNetworkErrorText : kNotLoggedIn);
+  if (onResult)
+    onResult(std::nullopt, std::nullopt, IsSignedIn() ? kNetworkErrorText : kNotLoggedIn);
   co_return;
 }
 

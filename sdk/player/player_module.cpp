@@ -10,16 +10,26 @@
 
 namespace PlovanSDK {
 
-PlayerModule& PlayerModule::Instance() { return Core::Player(); }
+PlayerModule& PlayerModule::Instance() {
+  return Core::Player();
+}
 
 std::string PlayerModule::Cohort() const {
   return platform::PlayerPrefs::GetString(COHORT_PREF, "control");
 }
 
-std::int64_t PlayerModule::Coins() const { return PlayerDataModule::Instance().GetLong("coins", 0); }
-int PlayerModule::Gems() const { return PlayerDataModule::Instance().GetInt("gems", 0); }
-int PlayerModule::Level() const { return PlayerDataModule::Instance().GetInt("level", 1); }
-std::int64_t PlayerModule::XP() const { return PlayerDataModule::Instance().GetLong("xp", 0); }
+std::int64_t PlayerModule::Coins() const {
+  return PlayerDataModule::Instance().GetLong("coins", 0);
+}
+int PlayerModule::Gems() const {
+  return PlayerDataModule::Instance().GetInt("gems", 0);
+}
+int PlayerModule::Level() const {
+  return PlayerDataModule::Instance().GetInt("level", 1);
+}
+std::int64_t PlayerModule::XP() const {
+  return PlayerDataModule::Instance().GetLong("xp", 0);
+}
 
 void PlayerModule::SaveSession() {
   credentials::Set(TOKEN_PREF, session_token_);
@@ -80,9 +90,13 @@ platform::WebRequest PlayerModule::Post(std::string_view action, std::string bod
                   CacheControl::NoCache);
 }
 
-std::string PlayerModule::GetOrCreateWebGLDeviceId() { return device_ids::GetOrCreateWebDeviceId(); }
+std::string PlayerModule::GetOrCreateWebGLDeviceId() {
+  return device_ids::GetOrCreateWebDeviceId();
+}
 
-std::string PlayerModule::GetWebGLParam(std::string_view /*key*/) { return {}; }
+std::string PlayerModule::GetWebGLParam(std::string_view /*key*/) {
+  return {};
+}
 
 std::string PlayerModule::DeviceModelForBody() {
   std::string model = device_facts::DeviceModel();

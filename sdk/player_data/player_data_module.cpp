@@ -20,7 +20,9 @@ bool PlayerDataModule::IsReserved(std::string_view key) {
   return std::find(kReserved.begin(), kReserved.end(), key) != kReserved.end();
 }
 
-PlayerDataModule& PlayerDataModule::Instance() { return Core::PlayerData(); }
+PlayerDataModule& PlayerDataModule::Instance() {
+  return Core::PlayerData();
+}
 
 std::string PlayerDataModule::EscapeJson(std::string_view text) {
   return PlovanSDK::EscapeJson(text);
@@ -37,13 +39,14 @@ void PlayerDataModule::LoadSnapshot() {
   if (snapshot.empty() || snapshot == "{}") return;
   const std::optional<platform::json::JsonValue> parsed = platform::json::Parse(snapshot);
   if (!parsed || !parsed->is_object()) {
-    platform::Log::Warning(std::string("[PlayerData] Snapshot load failed: ") +
-                           (parsed ? "the snapshot is not a JSON object"
-                                   : "the snapshot is not valid JSON"));
+    platform::Log::Warning(
+        std::string("[PlayerData] Snapshot load failed: ") +
+        (parsed ? "the snapshot is not a JSON object" : "the snapshot is not valid JSON"));
     local_.Clear();
     return;
   }
-  for (const auto& [key, value] : parsed->items()) local_.Set(key, NormalizeJsonValue(value));
+  for (const auto& [key, value] : parsed->items())
+    local_.Set(key, NormalizeJsonValue(value));
 }
 
 std::string PlayerDataModule::DataJson() const {
@@ -167,15 +170,18 @@ platform::Routine PlayerDataModule::ReconcileWithServer(int serverSaveVersion) {
   server_applied_ = true;
   server_version_ = serverSaveVersion;
   if (serverSaveVersion < local_version_) {
-    platform::Log::Info(fmt::format("[PlayerData] local v{} > server v{} \u2192 pushing client data",
-                                    local_version_, serverSaveVersion));
+    platform::Log::Info(
+        fmt::format("[PlayerData] local v{} > server v{} \u2192 pushing client data",
+                    local_version_, serverSaveVersion));
     dirty_ = true;
     co_await SaveNow();
     co_return;
   }
-  platform::Log::Info(fmt::format("[PlayerData] local v{} <= server v{} \u2192 applying server data",
-                                  local_version_, serverSaveVersion));
-  for (const auto& [key, value] : server_) local_.Set(key, value);
+  platform::Log::Info(
+      fmt::format("[PlayerData] local v{} <= server v{} \u2192 applying server data",
+                  local_version_, serverSaveVersion));
+  for (const auto& [key, value] : server_)
+    local_.Set(key, value);
   dirty_ = false;
   local_version_ = serverSaveVersion;
   WriteSnapshot();

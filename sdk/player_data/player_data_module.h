@@ -46,7 +46,7 @@ class PlayerDataModule {
   static constexpr const char* PREF_VERSION = "pv_pd_version";
   // Keys the game may not write; never written to the snapshot or sent with setdata.
   static constexpr std::array<std::string_view, 9> kReserved = {
-      "coins", "gems",      "session_token", "session_device",  "recovery_code",
+      "coins",     "gems",  "session_token",  "session_device",  "recovery_code",
       "player_id", "email", "email_verified", "google_player_id"};
   static bool IsReserved(std::string_view key);
 

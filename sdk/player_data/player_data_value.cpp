@@ -89,22 +89,22 @@ std::string ShortestNumber(float value) {
 }  // namespace
 
 std::optional<std::int64_t> ToInt64(const PlayerDataValue& value) {
-  return std::visit(
-      Overloaded{
-          [](std::nullptr_t) -> std::optional<std::int64_t> { return std::nullopt; },
-          [](bool v) -> std::optional<std::int64_t> { return v ? 1 : 0; },
-          [](std::int32_t v) -> std::optional<std::int64_t> { return v; },
-          [](std::int64_t v) -> std::optional<std::int64_t> { return v; },
-          [](float v) { return RoundToInt64(v); },
-          [](double v) { return RoundToInt64(v); },
-          [](const std::string& v) { return ParseNumber<std::int64_t>(v); },
-          [](const platform::json::JsonValue& v) -> std::optional<std::int64_t> {
-            if (v.is_number_integer() && !v.is_number_unsigned()) return v.get<std::int64_t>();
-            if (auto number = JsonNumber(v)) return RoundToInt64(*number);
-            return std::nullopt;
-          },
-      },
-      value);
+  return std::visit(Overloaded{
+                        [](std::nullptr_t) -> std::optional<std::int64_t> { return std::nullopt; },
+                        [](bool v) -> std::optional<std::int64_t> { return v ? 1 : 0; },
+                        [](std::int32_t v) -> std::optional<std::int64_t> { return v; },
+                        [](std::int64_t v) -> std::optional<std::int64_t> { return v; },
+                        [](float v) { return RoundToInt64(v); },
+                        [](double v) { return RoundToInt64(v); },
+                        [](const std::string& v) { return ParseNumber<std::int64_t>(v); },
+                        [](const platform::json::JsonValue& v) -> std::optional<std::int64_t> {
+                          if (v.is_number_integer() && !v.is_number_unsigned())
+                            return v.get<std::int64_t>();
+                          if (auto number = JsonNumber(v)) return RoundToInt64(*number);
+                          return std::nullopt;
+                        },
+                    },
+                    value);
 }
 
 std::optional<std::int32_t> ToInt32(const PlayerDataValue& value) {
@@ -139,29 +139,29 @@ std::optional<float> ToFloat(const PlayerDataValue& value) {
 }
 
 std::optional<bool> ToBool(const PlayerDataValue& value) {
-  return std::visit(
-      Overloaded{
-          [](std::nullptr_t) -> std::optional<bool> { return std::nullopt; },
-          [](bool v) -> std::optional<bool> { return v; },
-          [](std::int32_t v) -> std::optional<bool> { return v != 0; },
-          [](std::int64_t v) -> std::optional<bool> { return v != 0; },
-          [](float v) -> std::optional<bool> { return v != 0.0f; },
-          [](double v) -> std::optional<bool> { return v != 0.0; },
-          [](const std::string& v) -> std::optional<bool> {
-            std::string lower(Trimmed(v));
-            std::transform(lower.begin(), lower.end(), lower.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            if (lower == "true") return true;
-            if (lower == "false") return false;
-            return std::nullopt;
-          },
-          [](const platform::json::JsonValue& v) -> std::optional<bool> {
-            if (v.is_boolean()) return v.get<bool>();
-            if (auto number = JsonNumber(v)) return *number != 0.0;
-            return std::nullopt;
-          },
-      },
-      value);
+  return std::visit(Overloaded{
+                        [](std::nullptr_t) -> std::optional<bool> { return std::nullopt; },
+                        [](bool v) -> std::optional<bool> { return v; },
+                        [](std::int32_t v) -> std::optional<bool> { return v != 0; },
+                        [](std::int64_t v) -> std::optional<bool> { return v != 0; },
+                        [](float v) -> std::optional<bool> { return v != 0.0f; },
+                        [](double v) -> std::optional<bool> { return v != 0.0; },
+                        [](const std::string& v) -> std::optional<bool> {
+                          std::string lower(Trimmed(v));
+                          std::transform(
+                              lower.begin(), lower.end(), lower.begin(),
+                              [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                          if (lower == "true") return true;
+                          if (lower == "false") return false;
+                          return std::nullopt;
+                        },
+                        [](const platform::json::JsonValue& v) -> std::optional<bool> {
+                          if (v.is_boolean()) return v.get<bool>();
+                          if (auto number = JsonNumber(v)) return *number != 0.0;
+                          return std::nullopt;
+                        },
+                    },
+                    value);
 }
 
 std::optional<std::string> ToText(const PlayerDataValue& value) {
@@ -184,18 +184,17 @@ std::optional<std::string> ToText(const PlayerDataValue& value) {
 }
 
 std::string SerializeValue(const PlayerDataValue& value) {
-  return std::visit(
-      Overloaded{
-          [](std::nullptr_t) -> std::string { return "null"; },
-          [](bool v) -> std::string { return v ? "true" : "false"; },
-          [](std::int32_t v) { return std::to_string(v); },
-          [](std::int64_t v) { return std::to_string(v); },
-          [](float v) { return ShortestNumber(v); },
-          [](double v) { return ShortestNumber(v); },
-          [](const std::string& v) { return "\"" + EscapeJson(v) + "\""; },
-          [](const platform::json::JsonValue& v) { return platform::json::Dump(v); },
-      },
-      value);
+  return std::visit(Overloaded{
+                        [](std::nullptr_t) -> std::string { return "null"; },
+                        [](bool v) -> std::string { return v ? "true" : "false"; },
+                        [](std::int32_t v) { return std::to_string(v); },
+                        [](std::int64_t v) { return std::to_string(v); },
+                        [](float v) { return ShortestNumber(v); },
+                        [](double v) { return ShortestNumber(v); },
+                        [](const std::string& v) { return "\"" + EscapeJson(v) + "\""; },
+                        [](const platform::json::JsonValue& v) { return platform::json::Dump(v); },
+                    },
+                    value);
 }
 
 PlayerDataValue NormalizeJsonValue(const platform::json::JsonValue& value) {
@@ -268,7 +267,8 @@ MapReadResult ReadMap(std::string_view text) {
     return result;
   }
   ValueMap map;
-  for (const auto& [key, value] : parsed->items()) map.Set(key, FromJsonValue(value));
+  for (const auto& [key, value] : parsed->items())
+    map.Set(key, FromJsonValue(value));
   result.map = std::move(map);
   return result;
 }

@@ -25,7 +25,9 @@ std::int64_t DeviceUnixSeconds() {
 }
 }  // namespace
 
-TimeModule& TimeModule::Instance() { return Core::Time(); }
+TimeModule& TimeModule::Instance() {
+  return Core::Time();
+}
 
 float TimeModule::RealTimeNow() {
   platform::Engine* engine = platform::Engine::TryCurrent();
@@ -47,7 +49,9 @@ std::string TimeModule::ServerDateString() const {
   return fmt::format("{:04}-{:02}-{:02}", date.year, date.month, date.day);
 }
 
-platform::Routine TimeModule::Init() { co_await Sync(); }
+platform::Routine TimeModule::Init() {
+  co_await Sync();
+}
 
 platform::Routine TimeModule::Sync() {
   ScopedRequest request(

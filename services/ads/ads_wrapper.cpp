@@ -20,13 +20,21 @@ void Ads_Wrapper::ShowRewarded(std::function<void(AD_STATUS)> callback) {
   if (callback) platform::Guarded("rewarded callback", [&] { callback(scripted_status); });
 }
 
-bool Ads_Wrapper::CheckLoaded() { return scripted_status == AD_STATUS::COMPLETED; }
+bool Ads_Wrapper::CheckLoaded() {
+  return scripted_status == AD_STATUS::COMPLETED;
+}
 void Ads_Wrapper::LoadAds() {}
 void Ads_Wrapper::LoadAdFromGM() {}
-void Ads_Wrapper::CleanUp() { TQ_Global::AdLog("Ads cleaned up"); }
+void Ads_Wrapper::CleanUp() {
+  TQ_Global::AdLog("Ads cleaned up");
+}
 
-void Ads_Wrapper::SetScriptedRewardedStatus(AD_STATUS status) { scripted_status = status; }
-int Ads_Wrapper::InterstitialRequests() { return interstitial_requests; }
+void Ads_Wrapper::SetScriptedRewardedStatus(AD_STATUS status) {
+  scripted_status = status;
+}
+int Ads_Wrapper::InterstitialRequests() {
+  return interstitial_requests;
+}
 void Ads_Wrapper::ResetForTests() {
   scripted_status = AD_STATUS::NOT_READY;
   interstitial_requests = 0;

@@ -16,6 +16,11 @@ class YV_BackResume : public InstanceOF<YV_BackResume> {
 
   bool CheckLoadGame() const;
   static void ClearSavedGame();
+
+  // Not kept yet: SaveGame writes nothing and LoadGame restores nothing (it answers false, so
+  // the board lays out its level afresh).
+  void SaveGame();
+  bool LoadGame();
 };
 
 }  // namespace hub

@@ -27,6 +27,8 @@ enum class YV_SettingsKey {
   highlight_combos = 15,
 };
 
-inline std::string SettingKeyName(YV_SettingsKey key) { return platform::EnumName(key); }
+inline std::string SettingKeyName(YV_SettingsKey key) {
+  return platform::EnumName(key);
+}
 
 }  // namespace hub

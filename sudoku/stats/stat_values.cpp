@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kNoValue = "-";
 
 float Accuracy(int correct, int mistakes) {
-  const int moves = correct + mistakes;
+  const std::int64_t moves = static_cast<std::int64_t>(correct) + mistakes;
   if (moves == 0) return 100.0f;
   return static_cast<float>(correct) * 100.0f / static_cast<float>(moves);
 }
@@ -123,7 +123,7 @@ std::string StatsManager::GetStatValue(StatID id, StatContext context) const {
       if (record->completed <= 0) return kNoValue;
       return FormatTime(record->totalTime / static_cast<float>(record->completed));
     case StatID::DifficultyAccuracy:
-      if (record->correctMoves + record->mistakes == 0) return kNoValue;
+      if (static_cast<std::int64_t>(record->correctMoves) + record->mistakes == 0) return kNoValue;
       return Percentage(GetDifficultyAccuracy(*record));
     case StatID::DifficultyAvgMoves:
       return WholeAverage(record->totalMoves, record->played);

@@ -9,6 +9,11 @@
 
 namespace hub {
 
+void YV_TrophyManager::Awake() {
+  InstanceOF<YV_TrophyManager>::Awake();
+  EnsureLoaded();
+}
+
 void YV_TrophyManager::EnsureLoaded() {
   if (!loaded_) Load(StatsManager::ReadStoredTrophies());
 }

@@ -13,11 +13,14 @@
 namespace hub {
 
 // The book of daily-challenge trophies. Its data travels inside the statistics text, which
-// the statistics owner (StatsManager) loads and saves; asked before any owner loaded it, the
-// book reads the stored trophies itself, so a start hook never sees an empty book.
+// the statistics owner (StatsManager) loads and saves; the book also reads the stored trophies
+// itself when it wakes, so a start hook never sees an empty book.
 class YV_TrophyManager : public InstanceOF<YV_TrophyManager> {
  public:
   TrophySaveData data;
+
+  // Registers, then fills the book from the stored statistics.
+  void Awake() override;
 
   // Records a trophy for the date key of forDate, once; a new record saves the statistics.
   void AwardTrophy(TrophyType type, const platform::DateTime& forDate);

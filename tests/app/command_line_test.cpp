@@ -7,7 +7,8 @@ namespace {
 using hub::ParseCommandLine;
 
 TEST(CommandLineTest, FlagsInAnyOrder) {
-  const auto window = ParseCommandLine({"--backend-url", "http://127.0.0.1:8787", "--data-dir", "d"});
+  const auto window =
+      ParseCommandLine({"--backend-url", "http://127.0.0.1:8787", "--data-dir", "d"});
   EXPECT_TRUE(window.error.empty());
   EXPECT_EQ(window.options.dataDir, "d");
   EXPECT_EQ(window.options.backendUrl, "http://127.0.0.1:8787");

@@ -20,13 +20,11 @@ using platform::GameObject;
 
 void RegisterTestScenes() {
   for (const char* name : {"Splash", "MainMenu", "Game", "Settings", "Stats"}) {
-    platform::SceneManager::Register(name, [name](platform::Scene&) {
-      platform::CreateGameObject(std::string(name) + "Root");
-    });
+    platform::SceneManager::Register(
+        name, [name](platform::Scene&) { platform::CreateGameObject(std::string(name) + "Root"); });
   }
-  platform::SceneManager::Register("Broken", [](platform::Scene&) {
-    throw std::runtime_error("a scene asset is missing");
-  });
+  platform::SceneManager::Register(
+      "Broken", [](platform::Scene&) { throw std::runtime_error("a scene asset is missing"); });
 }
 
 // The navigator as the persistent frame carries it, with its fade overlay.
@@ -53,7 +51,8 @@ class NavigatorTest : public ::testing::Test {
 
   // Steps frames until the navigator is idle again.
   void Settle() {
-    for (int i = 0; i < 600 && navigator->IsBusy(); ++i) harness.Step();
+    for (int i = 0; i < 600 && navigator->IsBusy(); ++i)
+      harness.Step();
     ASSERT_FALSE(navigator->IsBusy());
   }
 
@@ -91,7 +90,7 @@ TEST_F(NavigatorTest, FadesRunInRealTimeWhateverTheTimeScale) {
     platform::Engine::Current().SetTimeScale(scale);
     const double start = harness.clock().Now();
     navigator->LoadCoreScene(navigator->CurrentCoreScene() == "Game" ? CoreScene::MainMenu
-                                                                      : CoreScene::Game);
+                                                                     : CoreScene::Game);
     Settle();
     const double took = harness.clock().Now() - start;
     EXPECT_GE(took, 0.5 - 1e-6) << scale;

@@ -58,9 +58,9 @@ TEST_F(ProfileTest, LevelOnWritesTheCounterOfTheSelectedDifficultyAndCountsAWin)
     std::string_view counterKey;
   };
   const Case cases[] = {
-      {0, TQ_StatsData::kEasyLevelOn},   {1, TQ_StatsData::kMediumLevelOn},
-      {2, TQ_StatsData::kHardLevelOn},   {3, TQ_StatsData::kExpertLevelOn},
-      {4, TQ_StatsData::kDailyLevelOn},  {5, TQ_StatsData::kFastLevelOn},
+      {0, TQ_StatsData::kEasyLevelOn},    {1, TQ_StatsData::kMediumLevelOn},
+      {2, TQ_StatsData::kHardLevelOn},    {3, TQ_StatsData::kExpertLevelOn},
+      {4, TQ_StatsData::kDailyLevelOn},   {5, TQ_StatsData::kFastLevelOn},
       {6, TQ_StatsData::kStarterLevelOn}, {7, TQ_StatsData::kEasyLevelOn},
   };
   int won = 0;

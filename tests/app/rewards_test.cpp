@@ -32,17 +32,16 @@ TEST(RewardsTest, GrantsChangeTheProfileAndLogEachGrant) {
 
 TEST(RewardsTest, GrantRewardsAppliesItemsInListOrder) {
   kvtest::Harness harness;
-  RewardsManager::GrantRewards({{RESOURCE_TYPE::HINT, 1, ""},
-                                {RESOURCE_TYPE::ERASER, 3, ""},
-                                {RESOURCE_TYPE::HINT, 2, ""}});
+  RewardsManager::GrantRewards(
+      {{RESOURCE_TYPE::HINT, 1, ""}, {RESOURCE_TYPE::ERASER, 3, ""}, {RESOURCE_TYPE::HINT, 2, ""}});
   EXPECT_EQ(TQ_StatsData::Booster_Hint(), 5);
   EXPECT_EQ(TQ_StatsData::Booster_Eraser(), 5);
   std::vector<std::string> grants;
   for (const auto& line : harness.logs().Lines()) {
     if (line.text.rfind("Granted", 0) == 0) grants.push_back(line.text);
   }
-  EXPECT_EQ(grants, (std::vector<std::string>{"Granted 1 HINT", "Granted 3 ERASER",
-                                              "Granted 2 HINT"}));
+  EXPECT_EQ(grants,
+            (std::vector<std::string>{"Granted 1 HINT", "Granted 3 ERASER", "Granted 2 HINT"}));
 }
 
 }  // namespace

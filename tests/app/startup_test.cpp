@@ -73,17 +73,21 @@ TEST_F(StartupTest, AFirstRunWritesTheDefaultsAndOpensAStarterGameWithoutASavedG
   EXPECT_TRUE(TQ_StatsData::_FirstLaunch);
   EXPECT_EQ(TQ_StatsData::DifficultySelected(), 6);
   EXPECT_FALSE(PlayerPrefs::HasKey("SUDOKU_ACTIVE_GAME"));
-  const std::vector<std::pair<const char*, bool>> defaults = {
-      {"sounds", true},           {"vibrations", false},      {"timer", true},
-      {"animated_scoring", true}, {"mistake_limit", true},    {"hightlight_areas", false},
-      {"highlight_identical_numbers", true}, {"auto_remove_notes", true}};
+  const std::vector<std::pair<const char*, bool>> defaults = {{"sounds", true},
+                                                              {"vibrations", false},
+                                                              {"timer", true},
+                                                              {"animated_scoring", true},
+                                                              {"mistake_limit", true},
+                                                              {"hightlight_areas", false},
+                                                              {"highlight_identical_numbers", true},
+                                                              {"auto_remove_notes", true}};
   for (const auto& [key, value] : defaults) {
     EXPECT_TRUE(PlayerPrefs::HasKey(key)) << key;
     EXPECT_EQ(hub::PrefBool::GetBool(key), value) << key;
   }
-  for (const char* unwritten : {"auto_lock", "statistics_message", "smart_hints",
-                                "number_first_input", "Auto_check_mistakes",
-                                "highlight_duplicates", "hide_used_numbers", "highlight_combos"}) {
+  for (const char* unwritten :
+       {"auto_lock", "statistics_message", "smart_hints", "number_first_input",
+        "Auto_check_mistakes", "highlight_duplicates", "hide_used_numbers", "highlight_combos"}) {
     EXPECT_FALSE(PlayerPrefs::HasKey(unwritten)) << unwritten;
   }
 }

@@ -23,7 +23,9 @@ Harness::Harness(HarnessOptions options) {
   }
 }
 
-Harness::~Harness() { engine_.reset(); }
+Harness::~Harness() {
+  engine_.reset();
+}
 
 void Harness::Step(double dt) {
   clock_.Advance(dt);
@@ -32,12 +34,14 @@ void Harness::Step(double dt) {
 }
 
 void Harness::StepFrames(int frames, double dt) {
-  for (int i = 0; i < frames; ++i) Step(dt);
+  for (int i = 0; i < frames; ++i)
+    Step(dt);
 }
 
 void Harness::StepSeconds(double seconds, double dt) {
   const double end = clock_.Now() + seconds - 1e-9;
-  while (clock_.Now() < end) Step(dt);
+  while (clock_.Now() < end)
+    Step(dt);
 }
 
 }  // namespace kvtest

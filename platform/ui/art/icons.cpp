@@ -134,9 +134,14 @@ Shape Star() {
 
 Shape Coin() {
   Shape shape;
-  shape.Circle({0.5f, 0.5f}, 0.44f)
-      .Ring({0.5f, 0.5f}, 0.33f, 0.025f, Op::Subtract)
-      .Box({0.5f, 0.5f}, {0.05f, 0.15f}, 0.04f, 0, Op::Subtract);
+  const Vector2 center{0.5f, 0.5f};
+  shape.Circle(center, 0.44f).Ring(center, 0.34f, 0.025f, Op::Subtract);
+  // A star stamped in the middle.
+  std::vector<Vector2> star;
+  for (int i = 0; i < 10; ++i) {
+    star.push_back(Polar({0.5f, 0.49f}, i % 2 == 0 ? 0.2f : 0.085f, 90.0f + i * 36.0f));
+  }
+  shape.Polygon(std::move(star), 0.01f, Op::Subtract);
   return shape;
 }
 

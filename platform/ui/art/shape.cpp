@@ -38,15 +38,24 @@ float PolygonDistance(const std::vector<Vector2>& v, Vector2 p) {
 
 }  // namespace
 
+Shape::Part Shape::MakePart(Kind kind, Op op, Vector2 a, Vector2 b) {
+  Part part;
+  part.kind = kind;
+  part.op = op;
+  part.a = a;
+  part.b = b;
+  return part;
+}
+
 Shape& Shape::Circle(Vector2 center, float radius, Op op) {
-  Part part{Kind::Circle, op, center, {}};
+  Part part = MakePart(Kind::Circle, op, center, {});
   part.radius = radius;
   parts_.push_back(std::move(part));
   return *this;
 }
 
 Shape& Shape::Box(Vector2 center, Vector2 half, float cornerRadius, float angleDegrees, Op op) {
-  Part part{Kind::Box, op, center, half};
+  Part part = MakePart(Kind::Box, op, center, half);
   part.radius = std::min({cornerRadius, half.x, half.y});
   part.angle = angleDegrees * kDeg2Rad;
   parts_.push_back(std::move(part));
@@ -54,7 +63,7 @@ Shape& Shape::Box(Vector2 center, Vector2 half, float cornerRadius, float angleD
 }
 
 Shape& Shape::Polygon(std::vector<Vector2> points, float rounding, Op op) {
-  Part part{Kind::Polygon, op, {}, {}};
+  Part part = MakePart(Kind::Polygon, op, {}, {});
   part.points = std::move(points);
   part.radius = rounding;
   parts_.push_back(std::move(part));
@@ -62,14 +71,14 @@ Shape& Shape::Polygon(std::vector<Vector2> points, float rounding, Op op) {
 }
 
 Shape& Shape::Line(Vector2 from, Vector2 to, float halfWidth, Op op) {
-  Part part{Kind::Line, op, from, to};
+  Part part = MakePart(Kind::Line, op, from, to);
   part.width = halfWidth;
   parts_.push_back(std::move(part));
   return *this;
 }
 
 Shape& Shape::Ring(Vector2 center, float radius, float halfWidth, Op op) {
-  Part part{Kind::Ring, op, center, {}};
+  Part part = MakePart(Kind::Ring, op, center, {});
   part.radius = radius;
   part.width = halfWidth;
   parts_.push_back(std::move(part));
@@ -78,7 +87,7 @@ Shape& Shape::Ring(Vector2 center, float radius, float halfWidth, Op op) {
 
 Shape& Shape::Arc(Vector2 center, float radius, float fromDegrees, float toDegrees,
                   float halfWidth, Op op) {
-  Part part{Kind::Arc, op, center, {}};
+  Part part = MakePart(Kind::Arc, op, center, {});
   part.radius = radius;
   part.width = halfWidth;
   float from = fromDegrees * kDeg2Rad;

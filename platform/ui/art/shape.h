@@ -40,8 +40,8 @@ class Shape {
  private:
   enum class Kind { Circle, Box, Polygon, Line, Ring, Arc };
   struct Part {
-    Kind kind;
-    Op op;
+    Kind kind = Kind::Circle;
+    Op op = Op::Add;
     Vector2 a, b;          // centre / from, half / to
     float radius = 0;      // circle, ring, arc radius; box corner radius; polygon rounding
     float width = 0;       // stroke half width
@@ -50,6 +50,7 @@ class Shape {
     std::vector<Vector2> points;
     float outline = -1;  // >= 0: only the outline of this half width
   };
+  static Part MakePart(Kind kind, Op op, Vector2 a, Vector2 b);
   static float PartDistance(const Part& part, Vector2 p);
   std::vector<Part> parts_;
 };

@@ -55,8 +55,7 @@ TEST_F(LifecycleTest, SceneObjectsWakeInHierarchyOrderBeforeAnyStart) {
   platform::SceneManager::LoadSceneAsync("LifecycleScene");
   harness.Step();  // the load completes at the end of this frame
   EXPECT_EQ(lines, (std::vector<std::string>{"root.Awake", "root.OnEnable", "child.Awake",
-                                             "child.OnEnable", "second.Awake",
-                                             "second.OnEnable"}));
+                                             "child.OnEnable", "second.Awake", "second.OnEnable"}));
   lines.clear();
   harness.Step();
   EXPECT_EQ(lines, (std::vector<std::string>{"root.Start", "child.Start", "second.Start",

@@ -14,9 +14,8 @@ using platform::SceneManager;
 class Marker : public platform::Component {};
 
 void RegisterScenes() {
-  SceneManager::Register("Alpha", [](platform::Scene&) {
-    CreateGameObject("AlphaRoot")->AddComponent<Marker>();
-  });
+  SceneManager::Register(
+      "Alpha", [](platform::Scene&) { CreateGameObject("AlphaRoot")->AddComponent<Marker>(); });
   SceneManager::Register("Beta", [](platform::Scene&) { CreateGameObject("BetaRoot"); });
   SceneManager::Register("Overlay", [](platform::Scene&) { CreateGameObject("OverlayRoot"); });
   SceneManager::Register("Broken", [](platform::Scene&) {

@@ -1,0 +1,160 @@
+#include "app/launch/app_main.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/frame/persistent_frame.h"
+#include "app/launch/command_line.h"
+#include "app/navigation/scene_table.h"
+#include "app/profile/tq_stats_data.h"
+#include "app/scenes/hub_scenes.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/device/system_facts.h"
+#include "platform/headless/snapshot.h"
+#include "platform/host/run_loop.h"
+#include "platform/host/services.h"
+#include "platform/host/window_host.h"
+
+namespace hub {
+namespace {
+
+constexpr char kFirstScene[] = "Splash";
+constexpr int kSnapshotWidth = 1080;
+constexpr int kSnapshotHeight = 1920;
+
+bool PrepareDataDir(std::string& dataDir) {
+  if (dataDir.empty()) dataDir = platform::system_facts::DefaultDataPath();
+  std::string error;
+  if (!platform::system_facts::EnsurePrivateFolder(dataDir, &error)) {
+    std::fprintf(stderr, "kivanta: cannot use the data folder %s: %s\n", dataDir.c_str(),
+                 error.c_str());
+    return false;
+  }
+  platform::Log::OpenFile(dataDir + "/log.txt");
+  return true;
+}
+
+std::string BackendOrigin(const LaunchOptions& options) {
+  if (!options.backendUrl.empty()) return options.backendUrl;
+  const char* setting = std::getenv("KIVANTA_BACKEND_URL");
+  return setting != nullptr ? setting : "";
+}
+
+int RunGame(LaunchOptions options) {
+  if (!PrepareDataDir(options.dataDir)) return 1;
+  platform::Engine engine;
+  platform::ServiceSettings settings;
+  settings.dataDir = options.dataDir;
+  platform::InstallServices(engine, settings);
+  InstallHub();
+  const std::string origin = BackendOrigin(options);
+  if (!origin.empty()) platform::Log::Info("Backend origin: " + origin);
+  if (!engine.LoadNow(kFirstScene)) return 1;
+  if (options.headless) {
+    platform::RunHeadless(engine, *options.runFor);
+    return 0;
+  }
+  platform::WindowHost window(engine);
+  if (!window.Open()) return 1;
+  window.Run();
+  return 0;
+}
+
+// The scene as the player would see it, opened directly over the persistent frame and stepped
+// on a manual clock. A tab scene opens over the hub, as it does in the app.
+int RunSnapshot(const LaunchOptions& options) {
+  std::string data_dir = options.dataDir;
+  std::unique_ptr<std::filesystem::path> scratch;
+  if (data_dir.empty()) {
+    // Never the player's own data: a snapshot must not leave a trace in a real profile.
+    std::string pattern = (std::filesystem::temp_directory_path() / "kivanta-snapshot-XXXXXX");
+    if (mkdtemp(pattern.data()) == nullptr) {
+      std::fprintf(stderr, "kivanta: cannot make a scratch data folder\n");
+      return 1;
+    }
+    scratch = std::make_unique<std::filesystem::path>(pattern);
+    data_dir = pattern;
+  }
+  int status = 1;
+  {
+    platform::ManualClock clock;
+    platform::EngineOptions engine_options;
+    engine_options.clock = &clock;
+    platform::Engine engine(engine_options);
+    engine.screen().widthPixels = kSnapshotWidth;
+    engine.screen().heightPixels = kSnapshotHeight;
+    engine.screen().safeAreaPixels = {0, 0, kSnapshotWidth, kSnapshotHeight};
+    platform::ServiceSettings settings;
+    settings.dataDir = data_dir;
+    settings.audio = platform::AudioDriverChoice::Silent;
+    settings.secureBackend = platform::SecureStore::Backend::File;
+    platform::InstallServices(engine, settings);
+    InstallHub();
+
+    const SceneTable table = SceneTable::Load();
+    bool is_tab = false;
+    bool known = false;
+    for (const auto& entry : table.coreScenes)
+      known |= entry.sceneName == options.snapshotScene;
+    for (const auto& entry : table.tabScenes) {
+      if (entry.sceneName == options.snapshotScene) known = is_tab = true;
+    }
+    if (!known) {
+      std::fprintf(stderr, "kivanta: %s is no scene of the scene table\n",
+                   options.snapshotScene.c_str());
+    } else {
+      BuildPersistentFrame();
+      const std::string core = is_tab ? "MainMenu" : options.snapshotScene;
+      bool loaded = engine.LoadNow(core);
+      if (loaded && is_tab) {
+        auto tab = platform::SceneManager::LoadSceneAsync(options.snapshotScene,
+                                                          platform::LoadSceneMode::Additive);
+        clock.Advance(1.0 / 60);
+        engine.Step();
+        loaded = !tab.Failed();
+      }
+      if (loaded) {
+        const int frames = std::max(1, static_cast<int>(options.snapshotAfter * 60 + 0.5));
+        for (int i = 0; i < frames; ++i) {
+          clock.Advance(1.0 / 60);
+          engine.Step();
+        }
+        status = platform::RenderSnapshotPng(engine, options.snapshotPath, kSnapshotWidth,
+                                             kSnapshotHeight)
+                     ? 0
+                     : 1;
+      }
+    }
+  }
+  if (scratch != nullptr) {
+    std::error_code ignored;
+    std::filesystem::remove_all(*scratch, ignored);
+  }
+  return status;
+}
+
+}  // namespace
+
+void InstallHub() {
+  TQ_StatsData::ResetSessionState();
+  RegisterHubScenes();
+}
+
+int RunKivanta(const std::vector<std::string>& arguments) {
+  const ParsedCommandLine parsed = ParseCommandLine(arguments);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "kivanta: %s\n%s", parsed.error.c_str(), UsageText().c_str());
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (!parsed.options.snapshotScene.empty()) return RunSnapshot(parsed.options);
+  return RunGame(parsed.options);
+}
+
+}  // namespace hub

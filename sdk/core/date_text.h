@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/clock.h"
+
+namespace PlovanSDK {
+
+// A date and time as the backend writes them: "yyyy-MM-dd HH:mm:ss", with a "T" in place of the
+// space, or the date alone. Text that does not read gives the earliest representable date and
+// time, 0001-01-01 00:00:00.
+platform::DateTime ParseDateTimeOrEarliest(std::string_view text);
+
+}  // namespace PlovanSDK

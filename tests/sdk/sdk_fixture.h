@@ -1,0 +1,113 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/clock.h"
+#include "platform/core/component.h"
+#include "platform/core/engine.h"
+#include "platform/core/routine.h"
+#include "platform/prefs/pref_store.h"
+#include "platform/secure/secure_store.h"
+#include "sdk/host/plovan_sdk_manager.h"
+#include "tests/backend/game_backend.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
+
+namespace sdktest {
+
+// Real time a loopback exchange may take before a test gives up on it.
+inline constexpr double kWallLimitSeconds = 10.0;
+
+// Counts frames in which it was updated: proof that the game loop goes on.
+class FrameCounter : public platform::Component {
+ public:
+  void Update() override { ++updates; }
+  int updates = 0;
+};
+
+// Runs routines for a test, like any other component of the game would.
+class RoutineRunner : public platform::Component {};
+
+// One run of the game on a data folder that outlives it: an engine on a manual clock and a
+// manual wall clock with the device, preference, protected-storage and HTTP services.
+class GameRun {
+ public:
+  explicit GameRun(const std::string& dataDir);
+  ~GameRun();
+  GameRun(const GameRun&) = delete;
+  GameRun& operator=(const GameRun&) = delete;
+
+  platform::Engine& engine() { return *engine_; }
+  platform::ManualClock& clock() { return clock_; }
+  platform::ManualWallClock& wallClock() { return wall_clock_; }
+  platform::PrefStore& prefs() { return *prefs_; }
+  platform::SecureStore& secure() { return *secure_; }
+  FrameCounter& frames() { return *frames_; }
+  RoutineRunner& runner() { return *runner_; }
+  PlovanSDK::PlovanSDKManager* host() { return host_; }
+
+  // The host the splash scene holds; configure runs before its Awake, as a designer's settings.
+  PlovanSDK::PlovanSDKManager& AddHost(
+      const std::function<void(PlovanSDK::PlovanSDKManager&)>& configure = {});
+
+  // One frame after moving both clocks by dt.
+  void Step(double dt = 1.0 / 60.0);
+  // Frames until done() holds or the wall limit passed. The clocks move by dt a frame, but only
+  // while no request is in flight unless timeWhileInFlight: a loopback answer takes real time
+  // that the manual clock must not count against time-outs. Returns whether done() held.
+  bool StepUntil(const std::function<bool()>& done, double dt = 1.0 / 60.0,
+                 bool timeWhileInFlight = false, double maxWallSeconds = kWallLimitSeconds);
+  // Frames (dt each, the clocks moving) for the given game seconds, then frames without
+  // moving the clocks until nothing is in flight.
+  void StepSeconds(double seconds, double dt = 0.25);
+  // Frames without moving the clocks until nothing is in flight.
+  bool Pump();
+  // Starts the routine on the runner and steps until it ended.
+  bool RunToEnd(platform::Routine routine, double dt = 0, bool timeWhileInFlight = false);
+
+ private:
+  platform::ManualClock clock_;
+  platform::ManualWallClock wall_clock_;
+  std::unique_ptr<platform::Engine> engine_;
+  platform::PrefStore* prefs_ = nullptr;
+  platform::SecureStore* secure_ = nullptr;
+  FrameCounter* frames_ = nullptr;
+  RoutineRunner* runner_ = nullptr;
+  PlovanSDK::PlovanSDKManager* host_ = nullptr;
+};
+
+// A test against the loopback backend: the backend serves, the SDK's origin points at it, and
+// the SDK facade starts fresh.
+class SdkTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A new run on the test's data folder; the previous run ends first (as the app would quit)
+  // and the facade is reset, as a new process would start.
+  GameRun& NewRun();
+  // A new run whose host has started the SDK and reached ready.
+  GameRun& StartGame(const std::function<void(PlovanSDK::PlovanSDKManager&)>& configure = {});
+  void EndRun();
+
+  // The stored session token and recovery code of the current run ("" when none).
+  std::string StoredToken();
+  std::string StoredRecoveryCode();
+  // Every credential the backend or the stores ever held in this test, to look for in the log.
+  void RememberCredentials();
+  void ExpectNoCredentialsInLog();
+
+  kvtest::TempDir data_dir_;
+  kvtest::GameBackend backend_;
+  kvtest::LogCapture logs_;
+  std::unique_ptr<GameRun> run_;
+  int ready_events_ = 0;
+  std::vector<std::string> credentials_;
+};
+
+}  // namespace sdktest

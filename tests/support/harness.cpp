@@ -1,6 +1,9 @@
 #include "tests/support/harness.h"
 
+#include "platform/core/game_object.h"
+#include "platform/core/rect_transform.h"
 #include "platform/device/device.h"
+#include "platform/host/services.h"
 #include "platform/prefs/pref_store.h"
 
 namespace kvtest {
@@ -12,6 +15,18 @@ Harness::Harness(HarnessOptions options) {
   engine_options.wallClock = &wall_clock_;
   engine_options.randomSeed = options.randomSeed;
   engine_ = std::make_unique<platform::Engine>(engine_options);
+  if (options.allServices) {
+    platform::ServiceSettings settings;
+    settings.dataDir = data_dir_.path();
+    settings.audio = platform::AudioDriverChoice::Silent;
+    settings.secureBackend = platform::SecureStore::Backend::File;
+    settings.applicationId = "kivanta-test";
+    platform::InstallServices(*engine_, settings);
+    if (auto* device = engine_->FindService<platform::Device>()) {
+      device->SetReachabilityOverride(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
+    return;
+  }
   if (options.device) {
     platform::DeviceSettings device;
     device.dataPath = data_dir_.path();
@@ -42,6 +57,23 @@ void Harness::StepSeconds(double seconds, double dt) {
   const double end = clock_.Now() + seconds - 1e-9;
   while (clock_.Now() < end)
     Step(dt);
+}
+
+bool Harness::Tap(std::string_view objectName) {
+  platform::GameObject* object = platform::GameObject::Find(objectName);
+  if (object == nullptr) return false;
+  auto* rect = dynamic_cast<platform::RectTransform*>(&object->transform());
+  if (rect == nullptr) return false;
+  TapAt(rect->WorldRect().center());
+  return true;
+}
+
+void Harness::TapAt(platform::Vector2 screenPosition) {
+  using platform::PointerEvent;
+  engine_->input().QueuePointer({PointerEvent::Type::Down, 0, screenPosition});
+  Step();
+  engine_->input().QueuePointer({PointerEvent::Type::Up, 0, screenPosition});
+  Step();
 }
 
 }  // namespace kvtest

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
@@ -15,6 +16,9 @@ struct HarnessOptions {
   bool quietLog = true;     // keep stderr for failures
   bool preferences = true;  // a preference store in the data folder
   bool device = true;       // device facts, with the data folder as the private folder
+  // Every service the game has (device, preferences, protected storage in a file, HTTP, silent
+  // audio, tweens, UI), as the game installs them; then the two flags above are not used.
+  bool allServices = false;
 };
 
 // An engine on a manual clock and a manual wall clock, with a temporary data folder. Time moves
@@ -35,6 +39,11 @@ class Harness {
   void StepFrames(int frames, double dt = 1.0 / 60.0);
   // Frames of dt until at least `seconds` have passed.
   void StepSeconds(double seconds, double dt = 1.0 / 60.0);
+
+  // A press and release at the centre of the named active UI object, through the real pointer
+  // dispatch (two frames). False when there is no such object.
+  bool Tap(std::string_view objectName);
+  void TapAt(platform::Vector2 screenPosition);
 
  private:
   platform::ManualClock clock_;

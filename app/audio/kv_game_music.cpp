@@ -1,9 +1,19 @@
 #include "app/audio/kv_game_music.h"
 
+#include "app/profile/tq_stats_data.h"
+
 namespace hub {
 
-// The clip and the looping source come with the audio layer; until then there is nothing to
-// start or stop.
-void KV_GameMusic::CheckPlay() {}
+void KV_GameMusic::CheckPlay() {
+  platform::AudioSource& source = *_bgSource;
+  if (TQ_StatsData::MUSIC()) {
+    source.SetClip(_bgMusic);
+    source.SetLoop(true);
+    source.SetVolume(kVolume);
+    source.Play();
+  } else if (source.isPlaying()) {
+    source.Stop();
+  }
+}
 
 }  // namespace hub

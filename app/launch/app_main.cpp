@@ -17,6 +17,8 @@
 #include "platform/host/run_loop.h"
 #include "platform/host/services.h"
 #include "platform/host/window_host.h"
+#include "sdk/core/backend_origin.h"
+#include "sdk/player_data/player_data_definition.h"
 
 namespace hub {
 namespace {
@@ -50,8 +52,7 @@ int RunGame(LaunchOptions options) {
   settings.dataDir = options.dataDir;
   platform::InstallServices(engine, settings);
   InstallHub();
-  const std::string origin = BackendOrigin(options);
-  if (!origin.empty()) platform::Log::Info("Backend origin: " + origin);
+  PlovanSDK::SetBackendOrigin(BackendOrigin(options));
   if (!engine.LoadNow(kFirstScene)) return 1;
   if (options.headless) {
     platform::RunHeadless(engine, *options.runFor);
@@ -140,6 +141,9 @@ int RunSnapshot(const LaunchOptions& options) {
 
 void InstallHub() {
   TQ_StatsData::ResetSessionState();
+  // The SDK raises the profile's syncing flag while it copies server values into its keys.
+  PlovanSDK::PlayerDataDefinition::SetSyncingFlagHook(
+      [](bool syncing) { TQ_StatsData::IS_SYNCING_SERVER = syncing; });
   RegisterHubScenes();
 }
 

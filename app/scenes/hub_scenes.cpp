@@ -10,6 +10,7 @@
 #include "platform/ui/build.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "sdk/host/plovan_sdk_manager.h"
 
 namespace hub {
 
@@ -32,6 +33,8 @@ void BuildSplashScene() {
   mark->AddComponent<SplashMark>();
 
   platform::CreateGameObject("YV_InitManager")->AddComponent<YV_InitManager>();
+  // Every run starts the SDK, a first run included.
+  platform::CreateGameObject("PlovanSDKManager")->AddComponent<PlovanSDK::PlovanSDKManager>();
 }
 
 void BuildPlaceholderScene(const std::string& name) {

@@ -1,58 +1,55 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/frame/singleton.h"
+#include "app/ui_services/tq_toast.h"
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
-#include "platform/core/log.h"
-#include "platform/ui/build.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
+
+namespace platform {
+class Transform;
+}
 
 namespace hub {
 
-enum class TOAST_COLOR {
-  RED = 0,
-  GREEN = 1,
-  GREY = 2,
-  YELLOW = 3,
-  BLACK = 4,
-  QUEST = 5,
-  TUTE = 6,
-  UNLOCK_AT = 7,
-  HAND = 8
+// A toast style as the designer made it: each call builds a fresh copy under a parent, with
+// its look and its hasAutoHide, closeTime and _isTemp values. An empty template is a style
+// that has none.
+struct ToastTemplate {
+  std::function<TQ_Toast*(platform::GameObject* parent)> build;
+  explicit operator bool() const { return static_cast<bool>(build); }
 };
 
-// Short messages to the player.
-//
-// Stand-in: every toast is logged as "[Toast] <message>" and, under _safeArea when it is set,
-// shown as a plain dark label near the bottom for two seconds; there are no styles or
-// animations yet. TUTE and HAND show nothing, as they have no template.
+// Short messages to the player. There is no queue: every toast is an object of its own, and
+// several can be on screen at once.
 class TQ_ToastManager : public InstanceOF<TQ_ToastManager> {
  public:
-  static constexpr double kShowSeconds = 2.0;
+  platform::Handle<platform::GameObject> _safeArea;     // where toasts appear
+  platform::Handle<platform::GameObject> _questParent;  // where QUEST toasts appear
+  ToastTemplate _toastRed;
+  ToastTemplate _toastGreen;
+  ToastTemplate _toastGrey;
+  ToastTemplate _toastYellow;
+  ToastTemplate _toastBlack;
+  ToastTemplate _toastQuest;
+  ToastTemplate _toastUnlockAt;
+  ToastTemplate _toastHand;
 
-  platform::Handle<platform::GameObject> _safeArea;
+  // A copy of the style's template, started with the message and growing from zero width.
+  // TUTE, HAND and values outside the enumeration have no template here and show nothing,
+  // silently. Returns the toast, or nullptr when none was shown.
+  TQ_Toast* ShowToast(const std::string& message, TOAST_COLOR color);
+  // A HAND toast (a pointer) over target, with no text.
+  TQ_Toast* ShowToastHand(platform::Transform* target);
 
-  void ShowToast(const std::string& message, TOAST_COLOR color) {
-    if (color == TOAST_COLOR::TUTE || color == TOAST_COLOR::HAND) return;
-    platform::Log::Info("[Toast] " + message);
-    platform::GameObject* parent = _safeArea.Get();
-    if (parent == nullptr) return;
-    const platform::Color fill =
-        color == TOAST_COLOR::QUEST ? platform::Theme::kPrimary : platform::Theme::kText;
-    platform::Image* toast = platform::MakePanel(parent, "Toast", fill.WithAlpha(0.92f),
-                                                 platform::Sprite::RoundedRect(40));
-    toast->SetRaycastTarget(false);
-    platform::Place(&toast->gameObject(), {0.5f, 0.2f}, {860, 120});
-    platform::MakeText(&toast->gameObject(), "Message", message, platform::Theme::kBody,
-                       platform::Theme::kTextOnPrimary);
-    platform::Handle<platform::GameObject> shown(&toast->gameObject());
-    Invoke("CloseToast", kShowSeconds, [shown] {
-      if (shown) platform::Destroy(shown);
-    });
-  }
+  // The template ShowToast uses for a style (nullptr for TUTE, HAND and unknown values).
+  const ToastTemplate* TemplateFor(TOAST_COLOR color) const;
+
+ private:
+  TQ_Toast* Start(const ToastTemplate& style, platform::GameObject* parent, TOAST_COLOR color,
+                  const std::string& message);
 };
 
 }  // namespace hub

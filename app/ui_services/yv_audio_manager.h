@@ -1,88 +1,43 @@
 #pragma once
 
-#include <string>
+#include <unordered_map>
 
 #include "app/frame/singleton.h"
-#include "platform/audio/audio_clip.h"
+#include "app/ui_services/audio_clip_data.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/enum_name.h"
-#include "platform/core/game_object.h"
-#include "platform/core/log.h"
+#include "platform/core/handle.h"
 
 namespace hub {
 
-enum class CLIP_NAME {
-  Click = 0,
-  Tap = 1,
-  Whoosh = 2,
-  Hint = 3,
-  Eraser = 4,
-  GridTap = 5,
-  RowComplete = 6,
-  BlockComplete = 7,
-  GameComplete = 8,
-  GameLost = 9,
-  GameStart = 10,
-  Undo = 11,
-  Notes = 12,
-  Invalid = 13,
-  Valid = 14,
-  ColumnComplete = 15
-};
-
-// The Sudoku sound player.
-//
-// Stand-in: it plays each sound's packaged clip once at full volume; there is no authored
-// sound table (volumes, pitches) and no music yet.
+// The Sudoku sound player: one-shots on the effects player and music on the music player,
+// both from the designer's sound table. Effects play only while the Sudoku "sounds" setting
+// is on.
 class YV_AudioManager : public InstanceOF<YV_AudioManager> {
  public:
-  // The packaged clip of each sound.
-  static std::string ClipPath(CLIP_NAME name) {
-    switch (name) {
-      case CLIP_NAME::Click:
-        return "Sounds/sudoku_click";
-      case CLIP_NAME::Tap:
-        return "Sounds/sudoku_tap";
-      case CLIP_NAME::Whoosh:
-        return "Sounds/sudoku_whoosh";
-      case CLIP_NAME::Hint:
-        return "Sounds/sudoku_hint";
-      case CLIP_NAME::Eraser:
-        return "Sounds/sudoku_eraser";
-      case CLIP_NAME::GridTap:
-        return "Sounds/sudoku_grid_tap";
-      case CLIP_NAME::RowComplete:
-        return "Sounds/sudoku_row_complete";
-      case CLIP_NAME::BlockComplete:
-        return "Sounds/sudoku_block_complete";
-      case CLIP_NAME::GameComplete:
-        return "Sounds/sudoku_game_complete";
-      case CLIP_NAME::GameLost:
-        return "Sounds/sudoku_game_lost";
-      case CLIP_NAME::GameStart:
-        return "Sounds/sudoku_game_start";
-      case CLIP_NAME::Undo:
-        return "Sounds/sudoku_undo";
-      case CLIP_NAME::Notes:
-        return "Sounds/sudoku_notes";
-      case CLIP_NAME::Invalid:
-        return "Sounds/sudoku_invalid";
-      case CLIP_NAME::Valid:
-        return "Sounds/sudoku_valid";
-      case CLIP_NAME::ColumnComplete:
-        return "Sounds/sudoku_column_complete";
-    }
-    return {};
-  }
+  platform::Handle<platform::AudioSource> sfxSource;
+  platform::Handle<platform::AudioSource> musicSource;
+  SoundTable audioClips;  // set before the player is created
 
-  void Play(CLIP_NAME name) {
-    const platform::AudioClipHandle clip = platform::AudioClip::Load(ClipPath(name));
-    if (!clip) {
-      platform::Log::Warning("[AudioManager] Clip not found: " + platform::EnumName(name));
-      return;
-    }
-    gameObject().GetOrAddComponent<platform::AudioSource>().PlayOneShot(clip);
-  }
+  // Registers, then builds the lookup from audioClips in list order: blank entries are
+  // skipped and a name met again keeps its first entry, with a warning.
+  void Awake() override;
+
+  // Plays the sound once over whatever plays, at its entry's volume and pitch; a name with no
+  // entry is a warning. Nothing plays while the "sounds" setting is off.
+  void Play(CLIP_NAME name);
+  // Starts the sound on the music player with its entry's settings; a name with no entry does
+  // nothing.
+  void PlayMusic(CLIP_NAME name);
+  void StopMusic();
+  // 0..1.
+  void SetSFXVolume(float volume);
+  void SetMusicVolume(float volume);
+
+  // The entry a name plays, or nullptr.
+  const AudioClipData* Entry(CLIP_NAME name) const;
+
+ private:
+  std::unordered_map<CLIP_NAME, std::shared_ptr<const AudioClipData>> _clipLookup;
 };
 
 }  // namespace hub

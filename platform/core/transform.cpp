@@ -7,6 +7,8 @@
 
 namespace platform {
 
+const std::shared_ptr<LifeToken>& Transform::Life() const { return owner_->Life(); }
+
 Transform* Transform::parent() const {
   GameObject* parent = owner_->parent();
   return parent != nullptr ? &parent->transform() : nullptr;

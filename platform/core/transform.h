@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
+
+#include "platform/core/handle.h"
 
 #include "platform/core/math.h"
 
@@ -18,6 +21,8 @@ class Transform {
   Transform& operator=(const Transform&) = delete;
 
   GameObject& gameObject() const { return *owner_; }
+  // A transform lives and dies with its object, so handles to it watch the object's life.
+  const std::shared_ptr<LifeToken>& Life() const;
 
   Vector3 localPosition() const { return local_position_; }
   void SetLocalPosition(Vector3 value) {

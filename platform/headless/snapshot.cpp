@@ -39,8 +39,8 @@ bool RenderSnapshotPng(Engine& engine, const std::string& path, int width, int h
   EnsureVideo();
   Screen& screen = engine.screen();
   const bool full_safe_area =
-      screen.safeAreaPixels == Rect{0, 0, static_cast<float>(screen.widthPixels),
-                                    static_cast<float>(screen.heightPixels)};
+      screen.safeAreaPixels ==
+      Rect{0, 0, static_cast<float>(screen.widthPixels), static_cast<float>(screen.heightPixels)};
   screen.widthPixels = width;
   screen.heightPixels = height;
   if (full_safe_area) {

@@ -77,10 +77,9 @@ class SdlRenderer final : public Renderer2D {
     const SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(sdl_texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(sdl_texture, c.a);
-    const SDL_Rect src{static_cast<int>(std::lround(source.x)),
-                       static_cast<int>(std::lround(source.y)),
-                       static_cast<int>(std::lround(source.width)),
-                       static_cast<int>(std::lround(source.height))};
+    const SDL_Rect src{
+        static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+        static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
     const SDL_FRect dst = ToSdlRect(dest);
     if (rotationDegrees == 0) {
       SDL_RenderCopyF(renderer_.get(), sdl_texture, &src, &dst);
@@ -108,9 +107,9 @@ class SdlRenderer final : public Renderer2D {
       scratch_.push_back(
           SDL_Vertex{{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
     }
-    SDL_RenderGeometry(renderer_.get(), sdl_texture, scratch_.data(),
-                       static_cast<int>(scratch_.size()), indices.empty() ? nullptr : indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(
+        renderer_.get(), sdl_texture, scratch_.data(), static_cast<int>(scratch_.size()),
+        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
   }
 
   void SetClip(const Rect& rect) override {
@@ -175,8 +174,8 @@ class SdlRenderer final : public Renderer2D {
     const PixelSize size = OutputSize();
     if (size.width <= 0 || size.height <= 0) return false;
     image = RgbaImage(size.width, size.height);
-    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
-                             image.pixels.data(), size.width * 4) != 0) {
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                             size.width * 4) != 0) {
       Log::Errorf("Couldn't read the rendered pixels: {}", SDL_GetError());
       return false;
     }

@@ -29,7 +29,9 @@ ColorBlock PressColors() {
 
 }  // namespace
 
-RectTransform& RectOf(GameObject* element) { return element->transformAs<RectTransform>(); }
+RectTransform& RectOf(GameObject* element) {
+  return element->transformAs<RectTransform>();
+}
 
 void Stretch(GameObject* element, float left, float bottom, float right, float top) {
   RectOf(element).SetStretch(left, bottom, right, top);
@@ -153,8 +155,8 @@ Button* MakeButton(GameObject* parent, const std::string& name, const std::strin
   }
   background->SetType(Image::Type::Sliced);
   if (style == ButtonStyle::Secondary) {
-    Image* outline = MakePanel(object, "Outline", Theme::kPrimary,
-                               Sprite::RoundedRect(Theme::kRadius, 4));
+    Image* outline =
+        MakePanel(object, "Outline", Theme::kPrimary, Sprite::RoundedRect(Theme::kRadius, 4));
     outline->SetRaycastTarget(false);
   }
   Button* button = object->AddComponent<Button>();
@@ -255,9 +257,8 @@ InputField* MakeInputField(GameObject* parent, const std::string& name,
   GameObject* area = MakeRect(object, "Text Area");
   Stretch(area, 32, 12, 32, 12);
   area->AddComponent<RectMask2D>();
-  Text* hint =
-      MakeText(area, "Placeholder", placeholder, Theme::kBody, Theme::kTextMuted,
-               TextAnchor::MiddleLeft);
+  Text* hint = MakeText(area, "Placeholder", placeholder, Theme::kBody, Theme::kTextMuted,
+                        TextAnchor::MiddleLeft);
   hint->SetFontStyle(FontStyle::Italic);
   Text* text = MakeText(area, "Text", "", Theme::kBody, Theme::kText, TextAnchor::MiddleLeft);
   InputField* field = object->AddComponent<InputField>();

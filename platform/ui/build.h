@@ -69,8 +69,7 @@ ScrollRect* MakeScrollView(GameObject* parent, const std::string& name, bool ver
 // Placing elements.
 RectTransform& RectOf(GameObject* element);
 // Stretched over the parent, inset from each edge.
-void Stretch(GameObject* element, float left = 0, float bottom = 0, float right = 0,
-             float top = 0);
+void Stretch(GameObject* element, float left = 0, float bottom = 0, float right = 0, float top = 0);
 // A fixed size at an anchor of the parent (0..1 each way), offset by position; the pivot
 // defaults to the anchor, so Place(e, {0, 1}, size) sits in the upper-left corner.
 void Place(GameObject* element, Vector2 anchor, Vector2 size, Vector2 position = {});

@@ -26,7 +26,9 @@ Canvas* Canvas::rootCanvas() {
   return root;
 }
 
-bool Canvas::isRootCanvas() const { return const_cast<Canvas*>(this)->rootCanvas() == this; }
+bool Canvas::isRootCanvas() const {
+  return const_cast<Canvas*>(this)->rootCanvas() == this;
+}
 
 float Canvas::scaleFactor() const {
   Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
@@ -37,9 +39,13 @@ float Canvas::scaleFactor() const {
                           static_cast<float>(engine->screen().heightPixels));
 }
 
-void Canvas::ForceUpdateCanvases() { UiSystem::Get().LayoutNow(); }
+void Canvas::ForceUpdateCanvases() {
+  UiSystem::Get().LayoutNow();
+}
 
-void Canvas::OnEnable() { UiSystem::Get().RegisterCanvas(this); }
+void Canvas::OnEnable() {
+  UiSystem::Get().RegisterCanvas(this);
+}
 
 void Canvas::OnDisable() {
   if (UiSystem* ui = UiSystem::Find()) ui->UnregisterCanvas(this);

@@ -19,8 +19,7 @@ void DrawList::SetClip(const std::optional<Rect>& clip) {
   commands_.push_back(command);
 }
 
-void DrawList::AddQuad(const TextureSource& source, const Rect& dest, const Rect& uv,
-                       Color color) {
+void DrawList::AddQuad(const TextureSource& source, const Rect& dest, const Rect& uv, Color color) {
   DrawCommand command;
   command.type = DrawCommand::Type::Quad;
   command.source = source;
@@ -70,7 +69,8 @@ void DrawContext::Quad(const Rect& local, const Rect& uv, Color color,
                               {local.xMax(), local.y},
                               {local.xMax(), local.yMax()},
                               {local.x, local.yMax()}};
-  const Vector2 uvs[4] = {{uv.x, uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.y}, {uv.x, uv.y}};
+  const Vector2 uvs[4] = {
+      {uv.x, uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.y}, {uv.x, uv.y}};
   const int order[6] = {0, 1, 2, 0, 2, 3};
   UiVertex vertices[6];
   for (int i = 0; i < 6; ++i) {

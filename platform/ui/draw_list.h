@@ -70,7 +70,10 @@ class DrawContext {
  public:
   DrawContext(DrawList& list, const Affine2D& toScreen, float pixelsPerUnit, float alpha,
               const std::optional<Rect>& clip)
-      : list_(list), to_screen_(toScreen), pixels_per_unit_(pixelsPerUnit), alpha_(alpha),
+      : list_(list),
+        to_screen_(toScreen),
+        pixels_per_unit_(pixelsPerUnit),
+        alpha_(alpha),
         clip_(clip) {}
 
   // Pixels per canvas unit at which art and text are rasterised for this element: its canvas's

@@ -36,7 +36,9 @@ void ReportHandlerError(Component* component, std::string_view what, std::except
 EventSystem::EventSystem() = default;
 EventSystem::~EventSystem() = default;
 
-EventSystem& EventSystem::current() { return UiSystem::Get().eventSystem(); }
+EventSystem& EventSystem::current() {
+  return UiSystem::Get().eventSystem();
+}
 
 void EventSystem::AddRaycaster(Raycaster* raycaster) {
   if (raycaster == nullptr) return;
@@ -45,7 +47,9 @@ void EventSystem::AddRaycaster(Raycaster* raycaster) {
   }
 }
 
-void EventSystem::RemoveRaycaster(Raycaster* raycaster) { std::erase(raycasters_, raycaster); }
+void EventSystem::RemoveRaycaster(Raycaster* raycaster) {
+  std::erase(raycasters_, raycaster);
+}
 
 void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results) {
   results.clear();
@@ -56,7 +60,9 @@ void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>&
   std::stable_sort(results.begin(), results.end(), Before);
 }
 
-GameObject* EventSystem::currentSelectedGameObject() const { return selected_.Get(); }
+GameObject* EventSystem::currentSelectedGameObject() const {
+  return selected_.Get();
+}
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
   GameObject* previous = selected_.Get();
@@ -83,8 +89,8 @@ float EventSystem::pixelDragThreshold() const {
   if (drag_threshold_override_ > 0) return drag_threshold_override_;
   const Engine* engine = Engine::TryCurrent();
   if (engine == nullptr) return 10;
-  const float side = static_cast<float>(
-      std::min(engine->screen().widthPixels, engine->screen().heightPixels));
+  const float side =
+      static_cast<float>(std::min(engine->screen().widthPixels, engine->screen().heightPixels));
   return std::max(3.0f, 10.0f * side / 1080.0f);
 }
 
@@ -140,8 +146,9 @@ void EventSystem::UpdateHover(PointerEventData& data, GameObject* target) {
   // Enter, from the outermost newly hovered object in.
   std::vector<GameObject*> entering;
   for (GameObject* object : keep) {
-    const bool already = std::any_of(data.hovered.begin(), data.hovered.end(),
-                                     [&](const Handle<GameObject>& h) { return h.Get() == object; });
+    const bool already =
+        std::any_of(data.hovered.begin(), data.hovered.end(),
+                    [&](const Handle<GameObject>& h) { return h.Get() == object; });
     if (!already) entering.push_back(object);
   }
   for (auto it = entering.rbegin(); it != entering.rend(); ++it) {

@@ -112,8 +112,7 @@ GameObject* EventSystem::GetEventHandler(GameObject* target) {
 }
 
 template <typename Handler, typename Call>
-GameObject* EventSystem::ExecuteHierarchy(GameObject* target, std::string_view what,
-                                          Call&& call) {
+GameObject* EventSystem::ExecuteHierarchy(GameObject* target, std::string_view what, Call&& call) {
   GameObject* handler = GetEventHandler<Handler>(target);
   if (handler != nullptr) Execute<Handler>(handler, what, std::forward<Call>(call));
   return handler;

@@ -65,9 +65,8 @@ std::string MatchWithFontconfig(FcConfig* config, bool bold, bool italic, bool& 
   if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch && family != nullptr) {
     isDejaVu = std::string(reinterpret_cast<const char*>(family)) == "DejaVu Sans";
   }
-  const bool style_ok =
-      (bold ? weight >= FC_WEIGHT_BOLD : weight < FC_WEIGHT_BOLD) &&
-      (italic ? slant != FC_SLANT_ROMAN : slant == FC_SLANT_ROMAN);
+  const bool style_ok = (bold ? weight >= FC_WEIGHT_BOLD : weight < FC_WEIGHT_BOLD) &&
+                        (italic ? slant != FC_SLANT_ROMAN : slant == FC_SLANT_ROMAN);
   if (style_ok && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
       file != nullptr) {
     path = reinterpret_cast<const char*>(file);
@@ -76,7 +75,9 @@ std::string MatchWithFontconfig(FcConfig* config, bool bold, bool italic, bool& 
   return path;
 }
 
-int StyleIndex(FontStyle style) { return static_cast<int>(style); }
+int StyleIndex(FontStyle style) {
+  return static_cast<int>(style);
+}
 
 }  // namespace
 
@@ -111,23 +112,27 @@ FontLibrary::FontLibrary() = default;
 FontLibrary::~FontLibrary() {
   open_.clear();
   faces_.clear();
-  if (ttf_ready_ && TTF_WasInit() > 0) TTF_Quit();
+  if (ttf_ready_) TTF_Quit();
 }
 
 void FontLibrary::Reset() {
   open_.clear();
   faces_.clear();
-  for (auto& cache : provided_) cache.clear();
+  for (auto& cache : provided_)
+    cache.clear();
   loaded_ = false;
 }
 
-void FontLibrary::CloseSizes() { open_.clear(); }
+void FontLibrary::CloseSizes() {
+  open_.clear();
+}
 
 void FontLibrary::EnsureLoaded() {
   if (loaded_) return;
   loaded_ = true;
   if (!ttf_ready_) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    // SDL_ttf counts its users: ours is released when the library goes.
+    if (TTF_Init() != 0) {
       Log::Errorf("UI text is off: SDL_ttf couldn't start ({})", TTF_GetError());
       return;
     }
@@ -162,7 +167,8 @@ void FontLibrary::EnsureLoaded() {
     if (!is_dejavu) Log::Warningf("DejaVu Sans is not installed; UI text uses {}", paths[0]);
     for (int i = 1; i < 4; ++i) {
       bool face_is_dejavu = false;
-      std::string path = MatchWithFontconfig(config.get(), i == 1 || i == 3, i >= 2, face_is_dejavu);
+      std::string path =
+          MatchWithFontconfig(config.get(), i == 1 || i == 3, i >= 2, face_is_dejavu);
       if (face_is_dejavu == is_dejavu) paths[i] = std::move(path);
     }
   }

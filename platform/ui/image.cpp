@@ -53,10 +53,8 @@ std::vector<Vector2> SweepPolygon(const Rect& rect, Vector2 center, float startD
     Vector2 point;
   };
   std::vector<Corner> corners;
-  const Vector2 points[4] = {{rect.x, rect.y},
-                             {rect.xMax(), rect.y},
-                             {rect.xMax(), rect.yMax()},
-                             {rect.x, rect.yMax()}};
+  const Vector2 points[4] = {
+      {rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()}, {rect.x, rect.yMax()}};
   for (const Vector2& point : points) {
     const Vector2 offset = point - center;
     if (offset.SqrMagnitude() < 1e-8f) continue;
@@ -66,7 +64,8 @@ std::vector<Vector2> SweepPolygon(const Rect& rect, Vector2 center, float startD
   }
   std::sort(corners.begin(), corners.end(),
             [](const Corner& a, const Corner& b) { return a.along < b.along; });
-  for (const Corner& corner : corners) polygon.push_back(corner.point);
+  for (const Corner& corner : corners)
+    polygon.push_back(corner.point);
   polygon.push_back(RayExit(rect, center, startDegrees + sweepDegrees));
   return polygon;
 }
@@ -149,9 +148,9 @@ void Image::DrawFilled(DrawContext& context, const Rect& full, Color color) {
   const Rect rect = AspectRect(full);
   const SpriteArt* art = sprite_.art();
   const float ppu = context.pixelsPerUnit();
-  const TextureSource source =
-      art != nullptr ? SpriteSource(art, art->RasterSize(rect.size() * ppu), ppu)
-                     : TextureSource::None();
+  const TextureSource source = art != nullptr
+                                   ? SpriteSource(art, art->RasterSize(rect.size() * ppu), ppu)
+                                   : TextureSource::None();
   const float amount = fill_amount_;
   if (fill_method_ == FillMethod::Horizontal || fill_method_ == FillMethod::Vertical) {
     Rect part = rect;

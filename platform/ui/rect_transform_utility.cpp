@@ -25,7 +25,9 @@ bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint
          local.y <= local_rect.yMax();
 }
 
-Vector2 WorldToScreenPoint(Vector3 worldPoint) { return {worldPoint.x, worldPoint.y}; }
+Vector2 WorldToScreenPoint(Vector3 worldPoint) {
+  return {worldPoint.x, worldPoint.y};
+}
 
 bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                         Vector3& worldPoint) {
@@ -33,9 +35,13 @@ bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 scree
   return true;
 }
 
-Vector3 ScreenToWorldPoint(Vector2 screenPoint) { return {screenPoint.x, screenPoint.y, 0}; }
+Vector3 ScreenToWorldPoint(Vector2 screenPoint) {
+  return {screenPoint.x, screenPoint.y, 0};
+}
 
-Vector2 PivotScreenPosition(const RectTransform& rect) { return LocalToScreen(rect).Apply({}); }
+Vector2 PivotScreenPosition(const RectTransform& rect) {
+  return LocalToScreen(rect).Apply({});
+}
 
 void SetPivotScreenPosition(RectTransform& rect, Vector2 screenPoint) {
   // The anchored position moves the pivot in the parent's space.

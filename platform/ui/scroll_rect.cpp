@@ -16,8 +16,12 @@ RectTransform* RectOf(const Handle<GameObject>& object) {
   return found != nullptr ? dynamic_cast<RectTransform*>(&found->transform()) : nullptr;
 }
 
-float& On(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float On(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& On(Vector2& v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
+float On(const Vector2& v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
 
 float RubberDelta(float overStretching, float viewSize) {
   if (viewSize <= 0) return 0;
@@ -51,7 +55,9 @@ float UnscaledDelta() {
 
 }  // namespace
 
-RectTransform* ScrollRect::content() const { return RectOf(content_); }
+RectTransform* ScrollRect::content() const {
+  return RectOf(content_);
+}
 void ScrollRect::SetContent(RectTransform* rect) {
   content_ = rect != nullptr ? &rect->gameObject() : nullptr;
 }
@@ -76,8 +82,7 @@ void ScrollRect::UpdateBounds() {
     return;
   }
   Rect content_rect;
-  const Affine2D content_to_view =
-      view_to_screen.Inverse() * LocalToScreen(*target, &content_rect);
+  const Affine2D content_to_view = view_to_screen.Inverse() * LocalToScreen(*target, &content_rect);
   const Rect bounds = content_to_view.Bounds(content_rect);
   Vector2 size = bounds.size();
   Vector2 center = bounds.center();
@@ -297,16 +302,22 @@ void ScrollRect::SetNormalizedPositionOnAxis(float value, int axis) {
   }
 }
 
-Vector2 ScrollRect::normalizedPosition() { return {NormalizedOnAxis(0), NormalizedOnAxis(1)}; }
+Vector2 ScrollRect::normalizedPosition() {
+  return {NormalizedOnAxis(0), NormalizedOnAxis(1)};
+}
 void ScrollRect::SetNormalizedPosition(Vector2 value) {
   SetNormalizedPositionOnAxis(value.x, 0);
   SetNormalizedPositionOnAxis(value.y, 1);
 }
-float ScrollRect::horizontalNormalizedPosition() { return NormalizedOnAxis(0); }
+float ScrollRect::horizontalNormalizedPosition() {
+  return NormalizedOnAxis(0);
+}
 void ScrollRect::SetHorizontalNormalizedPosition(float value) {
   SetNormalizedPositionOnAxis(value, 0);
 }
-float ScrollRect::verticalNormalizedPosition() { return NormalizedOnAxis(1); }
+float ScrollRect::verticalNormalizedPosition() {
+  return NormalizedOnAxis(1);
+}
 void ScrollRect::SetVerticalNormalizedPosition(float value) {
   SetNormalizedPositionOnAxis(value, 1);
 }

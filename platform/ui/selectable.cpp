@@ -47,23 +47,33 @@ void Selectable::OnPointerUp(PointerEventData& eventData) {
   pointer_down_ = false;
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) { pointer_inside_ = true; }
-void Selectable::OnPointerExit(PointerEventData&) { pointer_inside_ = false; }
-void Selectable::OnSelect() { has_selection_ = true; }
-void Selectable::OnDeselect() { has_selection_ = false; }
+void Selectable::OnPointerEnter(PointerEventData&) {
+  pointer_inside_ = true;
+}
+void Selectable::OnPointerExit(PointerEventData&) {
+  pointer_inside_ = false;
+}
+void Selectable::OnSelect() {
+  has_selection_ = true;
+}
+void Selectable::OnDeselect() {
+  has_selection_ = false;
+}
 
 void Selectable::Awake() {
   if (!target_graphic_) target_graphic_ = gameObject().GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { state_shown_ = false; }
+void Selectable::OnEnable() {
+  state_shown_ = false;
+}
 
 void Selectable::OnDisable() {
   pointer_inside_ = false;
   pointer_down_ = false;
   has_selection_ = false;
-  if (Graphic* graphic = target_graphic_.Get(); graphic != nullptr && transition_ ==
-                                                                         Transition::ColorTint) {
+  if (Graphic* graphic = target_graphic_.Get();
+      graphic != nullptr && transition_ == Transition::ColorTint) {
     graphic->CrossFadeColor(Color::White(), 0, true, true);
   }
   scale_from_ = scale_to_ = 1;

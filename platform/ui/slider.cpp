@@ -18,13 +18,21 @@ RectTransform* ParentRect(RectTransform* rect) {
   return parent != nullptr ? dynamic_cast<RectTransform*>(&parent->transform()) : nullptr;
 }
 
-float& On(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float On(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& On(Vector2& v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
+float On(const Vector2& v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
 
 }  // namespace
 
-RectTransform* Slider::fillRect() const { return RectOf(fill_); }
-RectTransform* Slider::handleRect() const { return RectOf(handle_); }
+RectTransform* Slider::fillRect() const {
+  return RectOf(fill_);
+}
+RectTransform* Slider::handleRect() const {
+  return RectOf(handle_);
+}
 
 void Slider::SetFillRect(RectTransform* rect) {
   fill_ = rect != nullptr ? &rect->gameObject() : nullptr;
@@ -75,14 +83,18 @@ float Slider::ClampValue(float value) const {
   return clamped;
 }
 
-float Slider::value() const { return whole_numbers_ ? std::round(value_) : value_; }
+float Slider::value() const {
+  return whole_numbers_ ? std::round(value_) : value_;
+}
 
 float Slider::normalizedValue() const {
   if (Mathf::Approximately(min_, max_)) return 0;
   return Mathf::InverseLerp(min_, max_, value());
 }
 
-void Slider::SetNormalizedValue(float value) { SetValue(Mathf::Lerp(min_, max_, value)); }
+void Slider::SetNormalizedValue(float value) {
+  SetValue(Mathf::Lerp(min_, max_, value));
+}
 
 void Slider::Set(float input, bool sendCallback) {
   const float clamped = ClampValue(input);

@@ -9,9 +9,7 @@ namespace platform {
 // rect stretches from the start to the value and the handle sits at the value; both are moved
 // inside their parents (the fill area and the handle area). Setting the value from code runs
 // onValueChanged as a drag does, unless SetValueWithoutNotify.
-class Slider : public Selectable,
-               public InitializePotentialDragHandler,
-               public DragHandler {
+class Slider : public Selectable, public InitializePotentialDragHandler, public DragHandler {
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 

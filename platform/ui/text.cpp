@@ -73,8 +73,12 @@ float Text::preferredHeight() const {
   return Cached(height_cache_, settings).height / ppu;
 }
 
-void Text::CalculateLayoutInputHorizontal(LayoutPass& pass) { layout_ppu_ = pass.pixelsPerUnit(); }
-void Text::CalculateLayoutInputVertical(LayoutPass& pass) { layout_ppu_ = pass.pixelsPerUnit(); }
+void Text::CalculateLayoutInputHorizontal(LayoutPass& pass) {
+  layout_ppu_ = pass.pixelsPerUnit();
+}
+void Text::CalculateLayoutInputVertical(LayoutPass& pass) {
+  layout_ppu_ = pass.pixelsPerUnit();
+}
 
 void Text::CollectUiParts(UiParts& parts) {
   Graphic::CollectUiParts(parts);

@@ -38,7 +38,7 @@ struct Placed {
 
 struct LineDraft {
   std::vector<Placed> placed;
-  int run = 0;  // for the metrics of an empty line
+  int run = 0;             // for the metrics of an empty line
   float contentWidth = 0;  // up to the end of the last word
 };
 
@@ -180,14 +180,17 @@ Attempt LayoutAt(const TextLayoutSettings& settings, float fontSize) {
     if (atoms[index].kind == Atom::Kind::Word) drafts.back().contentWidth = x;
   };
   auto place_pending = [&] {
-    for (int space : pending_spaces) place(space);
+    for (int space : pending_spaces)
+      place(space);
     pending_spaces.clear();
   };
   // The line's end after the pending spaces and atoms [from, to).
   auto end_with = [&](std::size_t from, std::size_t to) {
     Cursor trial = cursor;
-    for (int space : pending_spaces) advance(trial, atoms[space]);
-    for (std::size_t k = from; k < to; ++k) advance(trial, atoms[k]);
+    for (int space : pending_spaces)
+      advance(trial, atoms[space]);
+    for (std::size_t k = from; k < to; ++k)
+      advance(trial, atoms[k]);
     return trial.end;
   };
 
@@ -249,7 +252,8 @@ Attempt LayoutAt(const TextLayoutSettings& settings, float fontSize) {
       i = end;
       continue;
     }
-    for (std::size_t k = i; k < end; ++k) place(static_cast<int>(k));
+    for (std::size_t k = i; k < end; ++k)
+      place(static_cast<int>(k));
     i = end;
   }
   place_pending();
@@ -276,7 +280,8 @@ Attempt LayoutAt(const TextLayoutSettings& settings, float fontSize) {
       const Atom& last = atoms[draft.placed.back().atom];
       line.charCount = last.firstChar + last.chars - line.firstChar;
     } else {
-      line.firstChar = line_index == 0 ? 0 : layout.lines.back().firstChar + layout.lines.back().charCount;
+      line.firstChar =
+          line_index == 0 ? 0 : layout.lines.back().firstChar + layout.lines.back().charCount;
     }
     const int line_number = static_cast<int>(layout.lines.size());
     for (std::size_t p = 0; p < draft.placed.size();) {
@@ -306,9 +311,7 @@ Attempt LayoutAt(const TextLayoutSettings& settings, float fontSize) {
     top += static_cast<float>(metrics.lineSkip) * settings.lineSpacing;
     layout.width = std::max(layout.width, line.width);
   }
-  layout.height = layout.lines.empty()
-                      ? 0
-                      : layout.lines.back().top + last_height;
+  layout.height = layout.lines.empty() ? 0 : layout.lines.back().top + last_height;
 
   // Lines below the rectangle go, but the first line always shows.
   const float max_height = settings.size.y * ppu;
@@ -327,7 +330,8 @@ Attempt LayoutAt(const TextLayoutSettings& settings, float fontSize) {
                     [keep](const TextSegment& s) { return s.line >= static_cast<int>(keep); });
       layout.height = layout.lines.back().top + layout.lines.back().height;
       layout.width = 0;
-      for (const TextLine& line : layout.lines) layout.width = std::max(layout.width, line.width);
+      for (const TextLine& line : layout.lines)
+        layout.width = std::max(layout.width, line.width);
     }
   }
   if (layout.height > max_height + 0.5f) layout.fits = false;

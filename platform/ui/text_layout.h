@@ -71,10 +71,10 @@ struct TextLine {
 struct TextLayout {
   std::vector<TextSegment> segments;
   std::vector<TextLine> lines;
-  float width = 0;   // the widest line, pixels
-  float height = 0;  // every line, pixels
+  float width = 0;     // the widest line, pixels
+  float height = 0;    // every line, pixels
   float fontSize = 0;  // canvas units actually used (best fit may shrink it)
-  bool fits = true;  // nothing was cut off vertically
+  bool fits = true;    // nothing was cut off vertically
 
   // The x (pixels from the rectangle's left) of the caret before code point `index`, on its
   // line; and the line's top and height. For an index past the end, after the last character.

@@ -103,7 +103,9 @@ void UiSystem::UnregisterCanvas(Canvas* canvas) {
   tree_fresh_ = false;
 }
 
-void UiSystem::AttachRenderer(Renderer2D* renderer) { renderer_ = renderer; }
+void UiSystem::AttachRenderer(Renderer2D* renderer) {
+  renderer_ = renderer;
+}
 
 void UiSystem::BuildFrame(bool updateVisuals) {
   tree_.Clear();
@@ -142,7 +144,8 @@ void UiSystem::BuildFrame(bool updateVisuals) {
       }
     }
   }
-  for (const Root& root : roots) tree_.ComputeFrames(root.node, screen, {}, root.scale);
+  for (const Root& root : roots)
+    tree_.ComputeFrames(root.node, screen, {}, root.scale);
   tree_.SortBatches();
   tree_fresh_ = true;
 }
@@ -156,7 +159,9 @@ const UiTree& UiSystem::tree() {
   return tree_;
 }
 
-void UiSystem::LayoutNow() { BuildFrame(false); }
+void UiSystem::LayoutNow() {
+  BuildFrame(false);
+}
 
 void UiSystem::OnPhase(FramePhase phase) {
   switch (phase) {
@@ -243,7 +248,8 @@ bool UiSystem::RenderTo(Renderer2D& renderer) {
 
 std::size_t UiSystem::cachedTextureCount() const {
   std::size_t count = 0;
-  for (const auto& painter : painters_) count += painter->textureCount();
+  for (const auto& painter : painters_)
+    count += painter->textureCount();
   return count;
 }
 
@@ -251,7 +257,9 @@ void UiSystem::QueueScroll(Vector2 screenPosition, Vector2 delta) {
   scrolls_.emplace_back(screenPosition, delta);
 }
 
-void UiSystem::SetTextInputHook(TextInputHook hook) { text_input_hook_ = std::move(hook); }
+void UiSystem::SetTextInputHook(TextInputHook hook) {
+  text_input_hook_ = std::move(hook);
+}
 
 void UiSystem::NotifyTextInput(bool active, const Rect& screenRect) {
   text_input_active_ = active;

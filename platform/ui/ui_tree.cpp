@@ -95,7 +95,8 @@ int UiTree::AddSubtree(GameObject& root, int parent) {
     if (!component->enabled()) continue;
     if (auto* ui = dynamic_cast<UiBehaviour*>(component)) ui->CollectUiParts(nodes[index].parts);
   }
-  for (GameObject* child : root.children()) AddSubtree(*child, index);
+  for (GameObject* child : root.children())
+    AddSubtree(*child, index);
   nodes[index].end = static_cast<int>(nodes.size());
   return index;
 }
@@ -159,7 +160,8 @@ void UiTree::ComputeFrames(int root, const Rect& parentRect, const Affine2D& par
 
 void UiTree::SortBatches() {
   std::vector<int> order(batches.size());
-  for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
+  for (std::size_t k = 0; k < order.size(); ++k)
+    order[k] = static_cast<int>(k);
   std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
     if (batches[a].sortingOrder != batches[b].sortingOrder) {
       return batches[a].sortingOrder < batches[b].sortingOrder;

@@ -66,7 +66,8 @@ class UiTree {
   // Direct children of a node, in sibling order.
   template <typename Fn>
   void ForEachChild(int node, Fn&& fn) const {
-    for (int child = node + 1; child < nodes[node].end; child = nodes[child].end) fn(child);
+    for (int child = node + 1; child < nodes[node].end; child = nodes[child].end)
+      fn(child);
   }
 };
 

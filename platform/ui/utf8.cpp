@@ -69,14 +69,16 @@ std::u32string Decode(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());
   std::size_t offset = 0;
-  while (offset < text.size()) out.push_back(Next(text, offset));
+  while (offset < text.size())
+    out.push_back(Next(text, offset));
   return out;
 }
 
 std::string Encode(std::u32string_view codepoints) {
   std::string out;
   out.reserve(codepoints.size());
-  for (char32_t c : codepoints) Append(out, c);
+  for (char32_t c : codepoints)
+    Append(out, c);
   return out;
 }
 
@@ -92,7 +94,8 @@ std::size_t Length(std::string_view text) {
 
 std::size_t OffsetOf(std::string_view text, std::size_t index) {
   std::size_t offset = 0;
-  for (std::size_t i = 0; i < index && offset < text.size(); ++i) Next(text, offset);
+  for (std::size_t i = 0; i < index && offset < text.size(); ++i)
+    Next(text, offset);
   return offset;
 }
 

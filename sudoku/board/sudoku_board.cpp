@@ -76,7 +76,8 @@ bool SudokuBoard::IsDeadEnd(CellList& deadCells) const {
   for (SudokuCell* cell : cells_) {
     if (!cell->IsEmpty()) continue;
     bool any = false;
-    for (int digit = 1; digit <= 9 && !any; ++digit) any = IsValidPlacement(*cell, digit);
+    for (int digit = 1; digit <= 9 && !any; ++digit)
+      any = IsValidPlacement(*cell, digit);
     if (!any) deadCells.push_back(cell);
   }
   return !deadCells.empty();
@@ -114,8 +115,12 @@ bool SudokuBoard::GroupRepeats(const CellList& cells) {
   return false;
 }
 
-bool SudokuBoard::ValidateRow(int row) const { return !GroupRepeats(GetRow(row)); }
-bool SudokuBoard::ValidateColumn(int col) const { return !GroupRepeats(GetColumn(col)); }
+bool SudokuBoard::ValidateRow(int row) const {
+  return !GroupRepeats(GetRow(row));
+}
+bool SudokuBoard::ValidateColumn(int col) const {
+  return !GroupRepeats(GetColumn(col));
+}
 bool SudokuBoard::ValidateBox(int boxRow, int boxCol) const {
   return !GroupRepeats(GetBox(boxRow, boxCol));
 }
@@ -142,7 +147,9 @@ SudokuCell* SudokuBoard::FirstEmpty() const {
   return nullptr;
 }
 
-bool SudokuBoard::IsFull() const { return FirstEmpty() == nullptr; }
+bool SudokuBoard::IsFull() const {
+  return FirstEmpty() == nullptr;
+}
 
 void SudokuBoard::ResetHighlights() {
   for (SudokuCell* cell : cells_) {
@@ -203,7 +210,8 @@ std::array<int, 10> SudokuBoard::LockedDigitCounts() const {
 
 int SudokuBoard::LockedCount() const {
   int locked = 0;
-  for (const SudokuCell* cell : cells_) locked += cell->IsLocked() ? 1 : 0;
+  for (const SudokuCell* cell : cells_)
+    locked += cell->IsLocked() ? 1 : 0;
   return locked;
 }
 

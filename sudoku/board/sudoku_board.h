@@ -106,7 +106,8 @@ template <typename To>
 std::vector<To*> CellsAs(const SudokuBoard::CellList& cells) {
   std::vector<To*> typed;
   typed.reserve(cells.size());
-  for (SudokuCell* cell : cells) typed.push_back(static_cast<To*>(cell));
+  for (SudokuCell* cell : cells)
+    typed.push_back(static_cast<To*>(cell));
   return typed;
 }
 

@@ -29,14 +29,16 @@ void SudokuNotes::Hide() {
 
 std::array<bool, SudokuNotes::kDigits> SudokuNotes::GetNotesState() const {
   std::array<bool, kDigits> state{};
-  for (int i = 0; i < kDigits; ++i) state[static_cast<std::size_t>(i)] = IsShown(i);
+  for (int i = 0; i < kDigits; ++i)
+    state[static_cast<std::size_t>(i)] = IsShown(i);
   return state;
 }
 
 void SudokuNotes::SetNotesState(const std::vector<bool>& state) {
   if (state.size() != kDigits) return;
   const int shared = std::min(Count(), kDigits);
-  for (int i = 0; i < shared; ++i) shown_[static_cast<std::size_t>(i)] = state[static_cast<std::size_t>(i)];
+  for (int i = 0; i < shared; ++i)
+    shown_[static_cast<std::size_t>(i)] = state[static_cast<std::size_t>(i)];
   OnNotesChanged();
 }
 

@@ -28,8 +28,8 @@ std::vector<SudokuLevelData> ReadList(std::string_view path) {
   for (const platform::json::JsonValue& element : *root) {
     std::optional<SudokuLevelData> level = platform::json::FromJsonValue<SudokuLevelData>(element);
     if (!level || !YV_AssetsManager::IsPlayable(*level)) {
-      platform::Log::Error(
-          fmt::format("Sudoku levels: level {} of {} is damaged and is skipped", levels.size(), path));
+      platform::Log::Error(fmt::format("Sudoku levels: level {} of {} is damaged and is skipped",
+                                       levels.size(), path));
       SudokuLevelData unplayable;
       unplayable.puzzleFlat.clear();
       unplayable.solutionFlat.clear();
@@ -57,8 +57,7 @@ bool YV_AssetsManager::IsPlayable(const SudokuLevelData& level) {
 
 const std::vector<SudokuLevelData>& YV_AssetsManager::PackagedList(std::string_view path) {
   static std::map<std::string, std::vector<SudokuLevelData>> cache;
-  const std::string file =
-      platform::Resources::FindFile(path, {""}).value_or(std::string(path));
+  const std::string file = platform::Resources::FindFile(path, {""}).value_or(std::string(path));
   auto found = cache.find(file);
   if (found == cache.end()) found = cache.emplace(file, ReadList(path)).first;
   return found->second;
@@ -75,13 +74,20 @@ void YV_AssetsManager::LoadPackagedLevels() {
 
 const std::vector<SudokuLevelData>* YV_AssetsManager::ListFor(int difficulty) const {
   switch (difficulty) {
-    case static_cast<int>(Difficulty::Easy): return &EasyLevels;
-    case static_cast<int>(Difficulty::Medium): return &MediumLevels;
-    case static_cast<int>(Difficulty::Hard): return &HardLevels;
-    case static_cast<int>(Difficulty::Expert): return &ExpertLevels;
-    case static_cast<int>(Difficulty::Daily): return &DailyLevels;
-    case static_cast<int>(Difficulty::Starter): return &StarterLevels;
-    default: return nullptr;
+    case static_cast<int>(Difficulty::Easy):
+      return &EasyLevels;
+    case static_cast<int>(Difficulty::Medium):
+      return &MediumLevels;
+    case static_cast<int>(Difficulty::Hard):
+      return &HardLevels;
+    case static_cast<int>(Difficulty::Expert):
+      return &ExpertLevels;
+    case static_cast<int>(Difficulty::Daily):
+      return &DailyLevels;
+    case static_cast<int>(Difficulty::Starter):
+      return &StarterLevels;
+    default:
+      return nullptr;
   }
 }
 

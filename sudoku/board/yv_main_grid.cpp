@@ -77,18 +77,21 @@ void YV_MainGrid::Start() {
       board_.LayOutGivens(*_levelSelected);
       StatsManager::Instance()->StartSession();
     }
-    for (YV_ItemSubGrid* cell : _gridItems) cell->RefreshLabels();
+    for (YV_ItemSubGrid* cell : _gridItems)
+      cell->RefreshLabels();
     if (YV_GridProgress* progress = _gridProgress.Get()) progress->SetProgress();
     YV_ItemSubGrid* first = _levelSelected->difficulty == Difficulty::Starter
                                 ? static_cast<YV_ItemSubGrid*>(board_.FirstEmpty())
                                 : TopLeftCell();
     if (first != nullptr) {
-      if (YV_GameManager* controller = YV_GameManager::instance.Get()) controller->SetSubGrid(first);
+      if (YV_GameManager* controller = YV_GameManager::instance.Get())
+        controller->SetSubGrid(first);
     }
     if (YV_SubBar* bar = YV_SubBar::instance.Get()) {
       if (platform::Text* text = bar->_text_Difficulty.Get()) {
         text->SetText(fmt::format(
-            "{} #{}", platform::EnumName(static_cast<Difficulty>(TQ_StatsData::DifficultySelected())),
+            "{} #{}",
+            platform::EnumName(static_cast<Difficulty>(TQ_StatsData::DifficultySelected())),
             TQ_StatsData::LevelOn()));
       }
     }
@@ -177,23 +180,32 @@ bool YV_MainGrid::IsDeadEnd(CellList& deadCells) const {
   return dead;
 }
 
-bool YV_MainGrid::IsExpertGameOver(CellList& blockedCells) const { return IsDeadEnd(blockedCells); }
+bool YV_MainGrid::IsExpertGameOver(CellList& blockedCells) const {
+  return IsDeadEnd(blockedCells);
+}
 
 void YV_MainGrid::TriggerExpertGameOver(const CellList& blockedCells) {
   if (TQ_StatsData::_isGameOver) return;
-  for (YV_ItemSubGrid* cell : blockedCells) cell->FlashRed();
+  for (YV_ItemSubGrid* cell : blockedCells)
+    cell->FlashRed();
   if (YV_GameOvers* panels = YV_GameOvers::instance.Get()) {
     panels->ShowLost("No valid moves remain", "This Expert puzzle can no longer be completed.");
   }
   StatsManager::Instance()->EndSession(false);
 }
 
-void YV_MainGrid::ResetHighlights() { board_.ResetHighlights(); }
-void YV_MainGrid::HighlightSameNumber(int value) { board_.HighlightSameNumber(value); }
+void YV_MainGrid::ResetHighlights() {
+  board_.ResetHighlights();
+}
+void YV_MainGrid::HighlightSameNumber(int value) {
+  board_.HighlightSameNumber(value);
+}
 void YV_MainGrid::HightlightAreas(YV_ItemSubGrid* sourceCell) {
   if (sourceCell != nullptr) board_.HightlightAreas(*sourceCell);
 }
-void YV_MainGrid::ClearSameNumberHighlights() { board_.ClearSameNumberHighlights(); }
+void YV_MainGrid::ClearSameNumberHighlights() {
+  board_.ClearSameNumberHighlights();
+}
 
 void YV_MainGrid::ClearNotesForValue(YV_ItemSubGrid* sourceCell, int value) {
   if (sourceCell != nullptr) board_.ClearNotesForValue(*sourceCell, value);
@@ -220,7 +232,8 @@ void YV_MainGrid::RefreshPickerCounters() {
     YV_ItemSlotPicker* button = handle.Get();
     if (button == nullptr) continue;
     const int digit = button->Digit();
-    button->UpdateCounter(allowed, digit >= 1 && digit <= 9 ? placed[static_cast<std::size_t>(digit)] : 0);
+    button->UpdateCounter(allowed,
+                          digit >= 1 && digit <= 9 ? placed[static_cast<std::size_t>(digit)] : 0);
   }
 }
 
@@ -232,12 +245,18 @@ YV_ItemSubGrid* YV_MainGrid::FindForcedCell(int& forcedValue) const {
   return static_cast<YV_ItemSubGrid*>(board_.FindForcedCell(forcedValue));
 }
 
-bool YV_MainGrid::ValidateRow(int row) const { return board_.ValidateRow(row); }
-bool YV_MainGrid::ValidateColumn(int col) const { return board_.ValidateColumn(col); }
+bool YV_MainGrid::ValidateRow(int row) const {
+  return board_.ValidateRow(row);
+}
+bool YV_MainGrid::ValidateColumn(int col) const {
+  return board_.ValidateColumn(col);
+}
 bool YV_MainGrid::ValidateBox(int boxRow, int boxCol) const {
   return board_.ValidateBox(boxRow, boxCol);
 }
-bool YV_MainGrid::ValidateWholeGrid() const { return board_.ValidateWholeGrid(); }
+bool YV_MainGrid::ValidateWholeGrid() const {
+  return board_.ValidateWholeGrid();
+}
 
 void YV_MainGrid::PlayDeadEndWarning(const CellList& deadCells) {
   if (deadCells.empty()) return;

@@ -14,8 +14,12 @@ GameReports::PlayerDataSink& PlayerData() {
 }
 }  // namespace
 
-void GameReports::SetAnalyticsSink(AnalyticsSink sink) { Analytics() = std::move(sink); }
-void GameReports::SetPlayerDataSink(PlayerDataSink sink) { PlayerData() = std::move(sink); }
+void GameReports::SetAnalyticsSink(AnalyticsSink sink) {
+  Analytics() = std::move(sink);
+}
+void GameReports::SetPlayerDataSink(PlayerDataSink sink) {
+  PlayerData() = std::move(sink);
+}
 
 void GameReports::LogEvent(int eventId, int value, int value2) {
   if (Analytics()) Analytics()(eventId, value, value2);

@@ -7,9 +7,15 @@
 namespace hub {
 namespace {
 
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsUpper(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+bool IsLower(char c) {
+  return c >= 'a' && c <= 'z';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -21,9 +27,11 @@ std::string FormatAchievement(AchievementID id) {
     std::size_t end = at;
     if (IsUpper(name[at])) {
       end = at + 1;
-      while (end < name.size() && IsLower(name[end])) ++end;
+      while (end < name.size() && IsLower(name[end]))
+        ++end;
     } else if (IsDigit(name[at])) {
-      while (end < name.size() && IsDigit(name[end])) ++end;
+      while (end < name.size() && IsDigit(name[end]))
+        ++end;
     } else {
       ++at;  // not part of any word
       continue;

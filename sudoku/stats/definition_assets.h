@@ -39,7 +39,8 @@ class DefinitionLookup {
   const Definition* Find(const std::vector<Definition>& list, Id id) const {
     if (built_for_ != list.size() || !built_) {
       index_.clear();
-      for (std::size_t i = 0; i < list.size(); ++i) index_[static_cast<int>(list[i].id)] = i;
+      for (std::size_t i = 0; i < list.size(); ++i)
+        index_[static_cast<int>(list[i].id)] = i;
       built_ = true;
       built_for_ = list.size();
     }
@@ -75,7 +76,9 @@ struct AchievementDatabase {
   std::vector<AchievementDefinition> achievements;
   KV_FIELDS(achievements)
 
-  const AchievementDefinition* Get(AchievementID id) const { return lookup_.Find(achievements, id); }
+  const AchievementDefinition* Get(AchievementID id) const {
+    return lookup_.Find(achievements, id);
+  }
 
   static AchievementDatabase LoadAsset(std::string_view path = kAssetPath);
 

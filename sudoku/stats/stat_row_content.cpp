@@ -12,8 +12,8 @@ StatRowContent DescribeStatRow(const StatsManager& owner, StatID id,
   StatRowContent content;
   content.label = definition->label;
   content.icon = definition->icon;
-  content.value = difficulty ? owner.GetStatValue(id, StatContext{*difficulty})
-                             : owner.GetStatValue(id);
+  content.value =
+      difficulty ? owner.GetStatValue(id, StatContext{*difficulty}) : owner.GetStatValue(id);
   return content;
 }
 

@@ -34,7 +34,8 @@ struct StoredText {
 // made later fills itself from the stored text). Never makes one: saving runs at teardown too.
 YV_TrophyManager* PresentBook() {
   if (YV_TrophyManager* book = YV_TrophyManager::instance.Get()) return book;
-  if (platform::FindObjectOfType<YV_TrophyManager>() != nullptr) return YV_TrophyManager::Instance();
+  if (platform::FindObjectOfType<YV_TrophyManager>() != nullptr)
+    return YV_TrophyManager::Instance();
   return nullptr;
 }
 
@@ -72,7 +73,9 @@ void StatsManager::OnApplicationPause(bool paused) {
   if (paused) Save();
 }
 
-void StatsManager::OnApplicationQuit() { Save(); }
+void StatsManager::OnApplicationQuit() {
+  Save();
+}
 
 void StatsManager::OnDestroy() {
   // Leaving the game scene (Back, Home) must not lose the counters gathered since the last save.
@@ -86,9 +89,13 @@ void StatsManager::StartSession() {
   session.isRunning = true;
 }
 
-void StatsManager::PauseSession() { session.isRunning = false; }
+void StatsManager::PauseSession() {
+  session.isRunning = false;
+}
 
-void StatsManager::ResumeSession() { session.isRunning = true; }
+void StatsManager::ResumeSession() {
+  session.isRunning = true;
+}
 
 void StatsManager::RestoreSession(float timeSpent, const SudokuSessionCounters& counters) {
   session.Reset();
@@ -131,7 +138,9 @@ void StatsManager::RegisterHint() {
   MarkChanged();
 }
 
-void StatsManager::RegisterNote() { ++session.notesUsed; }
+void StatsManager::RegisterNote() {
+  ++session.notesUsed;
+}
 
 void StatsManager::RegisterExpertAttempt() {
   EnsureLoaded();
@@ -305,8 +314,7 @@ void StatsManager::Load() {
     } else {
       const std::string aside = SetAside(stored.text);
       platform::Log::Errorf(
-          "Statistics text SUDOKU_STATS_V1 cannot be read; kept it as {} and started fresh",
-          aside);
+          "Statistics text SUDOKU_STATS_V1 cannot be read; kept it as {} and started fresh", aside);
     }
     if (book != nullptr) book->EnsureLoaded();
     Save();

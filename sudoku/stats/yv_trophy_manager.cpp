@@ -61,10 +61,16 @@ void YV_TrophyManager::AwardTrophy(TrophyType type, const platform::DateTime& fo
   platform::Log::Infof("🏆 Trophy awarded: {0} on {1}", platform::EnumName(type), key);
 }
 
-void YV_TrophyManager::Save() { StatsManager::Instance()->Save(); }
+void YV_TrophyManager::Save() {
+  StatsManager::Instance()->Save();
+}
 
-std::string YV_TrophyManager::DateKey(const platform::DateTime& date) { return hub::DateKey(date); }
+std::string YV_TrophyManager::DateKey(const platform::DateTime& date) {
+  return hub::DateKey(date);
+}
 
-std::string YV_TrophyManager::TodayKey() { return UtcDateKey(); }
+std::string YV_TrophyManager::TodayKey() {
+  return UtcDateKey();
+}
 
 }  // namespace hub

@@ -9,7 +9,9 @@
 
 namespace hub {
 
-void YV_ItemSlotPicker::Click_Action() { YV_GameManager::instance->SetPicker(this); }
+void YV_ItemSlotPicker::Click_Action() {
+  YV_GameManager::instance->SetPicker(this);
+}
 
 void YV_ItemSlotPicker::UpdateCounter(int totalAllowed, int placedCount) {
   platform::Text* left_label = _TextLeft.Get();

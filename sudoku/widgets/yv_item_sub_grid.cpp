@@ -15,11 +15,17 @@ void YV_ItemSubGrid::Awake() {
   if (!_text) _text = GetComponent<platform::Text>();
 }
 
-YV_NotesGrid* YV_ItemSubGrid::NotesGrid() const { return static_cast<YV_NotesGrid*>(_notesGrid); }
+YV_NotesGrid* YV_ItemSubGrid::NotesGrid() const {
+  return static_cast<YV_NotesGrid*>(_notesGrid);
+}
 
-void YV_ItemSubGrid::SetNotesGrid(YV_NotesGrid* grid) { _notesGrid = grid; }
+void YV_ItemSubGrid::SetNotesGrid(YV_NotesGrid* grid) {
+  _notesGrid = grid;
+}
 
-void YV_ItemSubGrid::Click_Action() { YV_GameManager::instance->SetSubGrid(this); }
+void YV_ItemSubGrid::Click_Action() {
+  YV_GameManager::instance->SetSubGrid(this);
+}
 
 void YV_ItemSubGrid::SetBackground(platform::Color color) {
   if (platform::Image* background = _background.Get()) background->SetColor(color);
@@ -27,10 +33,18 @@ void YV_ItemSubGrid::SetBackground(platform::Color color) {
 
 void YV_ItemSubGrid::RefreshVisual() {
   switch (Shade()) {
-    case CellShade::Selected: SetBackground(selectedColor); break;
-    case CellShade::Related: SetBackground(relatedColor); break;
-    case CellShade::SameNumber: SetBackground(sameNumberColor); break;
-    case CellShade::Normal: SetBackground(normalColor); break;
+    case CellShade::Selected:
+      SetBackground(selectedColor);
+      break;
+    case CellShade::Related:
+      SetBackground(relatedColor);
+      break;
+    case CellShade::SameNumber:
+      SetBackground(sameNumberColor);
+      break;
+    case CellShade::Normal:
+      SetBackground(normalColor);
+      break;
   }
 }
 
@@ -56,7 +70,9 @@ void YV_ItemSubGrid::ResetHighlight() {
   RefreshVisual();
 }
 
-void YV_ItemSubGrid::ShowConflict() { SetBackground(redColor); }
+void YV_ItemSubGrid::ShowConflict() {
+  SetBackground(redColor);
+}
 
 void YV_ItemSubGrid::ShowCorrect() {
   SetBackground(greenColor);

@@ -10,6 +10,11 @@ void YV_NotesGrid::Awake() {
   Hide();
 }
 
+void YV_NotesGrid::BindLabels(std::vector<platform::Handle<platform::Text>> labels) {
+  numbersList = std::move(labels);
+  SetCount(static_cast<int>(numbersList.size()));
+}
+
 void YV_NotesGrid::OnNotesChanged() {
   for (int i = 0; i < static_cast<int>(numbersList.size()); ++i) {
     if (platform::Text* label = numbersList[static_cast<std::size_t>(i)].Get()) {

@@ -20,6 +20,8 @@ class YV_NotesGrid : public platform::Component, public SudokuNotes {
 
   // Takes one note per label and hides them all.
   void Awake() override;
+  // The labels in digit order, for a grid made in code.
+  void BindLabels(std::vector<platform::Handle<platform::Text>> labels);
 
  protected:
   void OnNotesChanged() override;

@@ -40,7 +40,8 @@ TEST(WebDeviceIdTest, PrefixAndEightLowerCaseHexDigitsOfTheJoinedFacts) {
   const std::int32_t hash = PlovanSDK::Hash32("Softwarex86_6410801920LinuxPlayer");
   EXPECT_EQ(id, "webgl_" + PlovanSDK::Hex8(PlovanSDK::AbsoluteValue(hash)));
   ASSERT_EQ(id.size(), 14u);
-  for (char c : id.substr(6)) EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')) << id;
+  for (char c : id.substr(6))
+    EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')) << id;
   EXPECT_NE(rules::MakeWebDeviceId({"Software", "x86_64", 1080, 1921, "LinuxPlayer"}), id);
 
   EXPECT_EQ(rules::StoredWebDeviceId(string("webgl_12")), optional<string>("webgl_12"));

@@ -17,8 +17,8 @@
 
 namespace {
 
-using PlovanSDK::EscapeJson;
 using platform::json::JsonValue;
+using PlovanSDK::EscapeJson;
 
 struct EscapeCase {
   const char* name;
@@ -49,8 +49,10 @@ TEST(EscapeJsonTest, EscapesAsTheBodiesNeed) {
 
 TEST(EscapeJsonTest, EveryEscapedTextReadsBackAsAJsonString) {
   std::string everyByte;
-  for (int c = 1; c < 128; ++c) everyByte += static_cast<char>(c);
-  for (const std::string& text : {everyByte, std::string("\"\\\n\r\t\f\b"), std::string("\xE2\x80\x94")}) {
+  for (int c = 1; c < 128; ++c)
+    everyByte += static_cast<char>(c);
+  for (const std::string& text :
+       {everyByte, std::string("\"\\\n\r\t\f\b"), std::string("\xE2\x80\x94")}) {
     const auto parsed = platform::json::Parse("\"" + EscapeJson(text) + "\"");
     ASSERT_TRUE(parsed.has_value());
     EXPECT_EQ(parsed->get<std::string>(), text);
@@ -76,8 +78,8 @@ TEST(SdkConfigTest, OriginWithTrailingSlashesGivesSingleSlashEndpoints) {
 }
 
 TEST(EnvelopeTest, RequestsCarryTheirHeadersAndTimeOuts) {
-  const platform::WebRequest post = PlovanSDK::MakePost("http://127.0.0.1:1/p?action=save", "{}",
-                                                        4, PlovanSDK::CacheControl::NoCache);
+  const platform::WebRequest post = PlovanSDK::MakePost("http://127.0.0.1:1/p?action=save", "{}", 4,
+                                                        PlovanSDK::CacheControl::NoCache);
   EXPECT_EQ(post.method(), "POST");
   EXPECT_EQ(post.timeout(), 4);
   EXPECT_EQ(post.State()->body, "{}");
@@ -90,8 +92,8 @@ TEST(EnvelopeTest, RequestsCarryTheirHeadersAndTimeOuts) {
   const platform::WebRequest plainPost = PlovanSDK::MakePost("http://127.0.0.1:1/p", "{}", 8);
   EXPECT_FALSE(plainPost.State()->HasHeader("Cache-Control"));
 
-  const platform::WebRequest get = PlovanSDK::MakeGet("http://127.0.0.1:1/t?action=now", 5,
-                                                      PlovanSDK::CacheControl::NoCache);
+  const platform::WebRequest get =
+      PlovanSDK::MakeGet("http://127.0.0.1:1/t?action=now", 5, PlovanSDK::CacheControl::NoCache);
   EXPECT_EQ(get.method(), "GET");
   EXPECT_TRUE(get.State()->body.empty());
   EXPECT_TRUE(get.State()->HasHeader("Cache-Control"));
@@ -105,7 +107,8 @@ TEST(EnvelopeTest, AuthParamsEncodesEachValue) {
             "&player_id=p%201&session_token=t%2Bk&device_id=d~._-");
   EXPECT_EQ(PlovanSDK::AuthParamsTokenFirst("p", "t", "d"),
             "&session_token=t&player_id=p&device_id=d");
-  EXPECT_EQ(PlovanSDK::AuthParams("\xC3\xA9", "", ""), "&player_id=%C3%A9&session_token=&device_id=");
+  EXPECT_EQ(PlovanSDK::AuthParams("\xC3\xA9", "", ""),
+            "&player_id=%C3%A9&session_token=&device_id=");
 }
 
 TEST(EnvelopeTest, BuildBodyPutsCredentialsAfterTheExtraFields) {
@@ -128,8 +131,9 @@ TEST(EnvelopeTest, JsonBodyWritesTextsQuotedAndNumbersBare) {
                                .Raw("data", "{}")
                                .Text("email", "")
                                .str();
-  EXPECT_EQ(body, "{\"player_id\":\"a\\\"b\",\"game_id\":1,\"coins\":9000000000,\"data\":{},"
-                  "\"email\":\"\"}");
+  EXPECT_EQ(body,
+            "{\"player_id\":\"a\\\"b\",\"game_id\":1,\"coins\":9000000000,\"data\":{},"
+            "\"email\":\"\"}");
   EXPECT_TRUE(platform::json::Parse(body).has_value());
   EXPECT_EQ(PlovanSDK::JsonBody().str(), "{}");
 }
@@ -168,7 +172,9 @@ TEST(SuccessTest, CommonTestAndNoTransportTest) {
   const auto refused = [] {
     return Finished(WebRequestResult::Success, 200, "{\"ok\":false,\"error\":\"busy\"}");
   };
-  const auto refusedBare = [] { return Finished(WebRequestResult::Success, 200, "{\"ok\":false}"); };
+  const auto refusedBare = [] {
+    return Finished(WebRequestResult::Success, 200, "{\"ok\":false}");
+  };
   const auto missingOk = [] { return Finished(WebRequestResult::Success, 200, "{\"x\":1}"); };
   const auto html = [] { return Finished(WebRequestResult::Success, 200, "<html>oops</html>"); };
   const auto empty = [] { return Finished(WebRequestResult::Success, 204, ""); };

@@ -49,8 +49,10 @@ TEST(PlayerDataValueTest, SnapshotValuesNormalise) {
   EXPECT_EQ(values::NormalizeJsonValue(JsonValue::parse("7")), PlayerDataValue(std::int64_t{7}));
   EXPECT_EQ(values::NormalizeJsonValue(JsonValue::parse("{\"x\":1}")),
             PlayerDataValue(std::string("{\"x\":1}")));
-  EXPECT_EQ(values::NormalizeJsonValue(JsonValue::parse("[1]")), PlayerDataValue(std::string("[1]")));
-  EXPECT_EQ(values::NormalizeJsonValue(JsonValue::parse("\"t\"")), PlayerDataValue(std::string("t")));
+  EXPECT_EQ(values::NormalizeJsonValue(JsonValue::parse("[1]")),
+            PlayerDataValue(std::string("[1]")));
+  EXPECT_EQ(values::NormalizeJsonValue(JsonValue::parse("\"t\"")),
+            PlayerDataValue(std::string("t")));
   EXPECT_EQ(values::NormalizeJsonValue(JsonValue::parse("true")), PlayerDataValue(true));
   EXPECT_EQ(values::NormalizeJsonValue(JsonValue::parse("null")), PlayerDataValue(nullptr));
 }
@@ -60,7 +62,8 @@ TEST(PlayerDataValueTest, ServerDataReadsAsAMapInItsOrder) {
       values::ReadMap("{\"z\":1,\"a\":2.5,\"t\":\"x\",\"f\":false,\"n\":null,\"o\":{\"k\":1}}");
   ASSERT_TRUE(read.map.has_value());
   std::vector<std::string> keys;
-  for (const auto& [key, value] : *read.map) keys.push_back(key);
+  for (const auto& [key, value] : *read.map)
+    keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"z", "a", "t", "f", "n", "o"}));
   EXPECT_EQ(*read.map->Find("z"), PlayerDataValue(std::int64_t{1}));
   EXPECT_EQ(*read.map->Find("a"), PlayerDataValue(2.5));
@@ -100,8 +103,10 @@ TEST(PlayerDataValueTest, UsualConversions) {
 
 TEST(PlayerDataValueTest, MergeBestValue) {
   using PlovanSDK::PlayerDataModule;
-  EXPECT_EQ(PlayerDataModule::MergeBestValue(nullptr, std::int32_t{3}), PlayerDataValue(std::int32_t{3}));
-  EXPECT_EQ(PlayerDataModule::MergeBestValue(std::int64_t{9}, nullptr), PlayerDataValue(std::int64_t{9}));
+  EXPECT_EQ(PlayerDataModule::MergeBestValue(nullptr, std::int32_t{3}),
+            PlayerDataValue(std::int32_t{3}));
+  EXPECT_EQ(PlayerDataModule::MergeBestValue(std::int64_t{9}, nullptr),
+            PlayerDataValue(std::int64_t{9}));
   EXPECT_EQ(PlayerDataModule::MergeBestValue(true, false), PlayerDataValue(true));
   EXPECT_EQ(PlayerDataModule::MergeBestValue(std::int64_t{7}, std::int64_t{9}),
             PlayerDataValue(std::int64_t{9}));

@@ -73,13 +73,17 @@ bool GameRun::StepUntil(const std::function<bool()>& done, double dt, bool timeW
 
 void GameRun::StepSeconds(double seconds, double dt) {
   const double end = clock_.Now() + seconds - 1e-9;
-  while (clock_.Now() < end) Step(dt);
+  while (clock_.Now() < end)
+    Step(dt);
   Pump();
 }
 
 bool GameRun::Pump() {
-  return platform::PumpUntilDone(
+  const bool finished = platform::PumpUntilDone(
       *engine_, [this] { engine_->Step(); }, kWallLimitSeconds);
+  // The routines that waited on the answers see them in the next frame.
+  engine_->Step();
+  return finished;
 }
 
 bool GameRun::RunToEnd(platform::Routine routine, double dt, bool timeWhileInFlight) {
@@ -143,10 +147,12 @@ void SdkTest::RememberCredentials() {
     remember(PlovanSDK::PlayerModule::Instance().SessionToken());
     remember(PlovanSDK::PlayerModule::Instance().RecoveryCode());
   }
-  for (const kvtest::StoredPlayer& player : backend_.Players()) remember(player.recoveryCode);
+  for (const kvtest::StoredPlayer& player : backend_.Players())
+    remember(player.recoveryCode);
   for (const kvtest::RecordedRequest& request : backend_.Requests()) {
     if (auto reply = nlohmann::json::parse(request.replyBody, nullptr, false);
-        reply.is_object() && reply.contains("session_token") && reply["session_token"].is_string()) {
+        reply.is_object() && reply.contains("session_token") &&
+        reply["session_token"].is_string()) {
       remember(reply["session_token"].get<std::string>());
     }
   }

@@ -57,6 +57,10 @@ class GameRun {
 
   // One frame after moving both clocks by dt.
   void Step(double dt = 1.0 / 60.0);
+  void StepFrames(int frames, double dt = 1.0 / 60.0) {
+    for (int i = 0; i < frames; ++i)
+      Step(dt);
+  }
   // Frames until done() holds or the wall limit passed. The clocks move by dt a frame, but only
   // while no request is in flight unless timeWhileInFlight: a loopback answer takes real time
   // that the manual clock must not count against time-outs. Returns whether done() held.
@@ -65,7 +69,8 @@ class GameRun {
   // Frames (dt each, the clocks moving) for the given game seconds, then frames without
   // moving the clocks until nothing is in flight.
   void StepSeconds(double seconds, double dt = 0.25);
-  // Frames without moving the clocks until nothing is in flight.
+  // Frames without moving the clocks until nothing is in flight, and one more for the routines
+  // that waited on the answers.
   bool Pump();
   // Starts the routine on the runner and steps until it ended.
   bool RunToEnd(platform::Routine routine, double dt = 0, bool timeWhileInFlight = false);

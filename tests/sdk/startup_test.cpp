@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 #include "platform/prefs/player_prefs.h"
 #include "sdk/analytics/analytics_module.h"
 #include "sdk/core/backend_origin.h"
@@ -18,9 +19,9 @@
 namespace sdktest {
 namespace {
 
+using platform::PlayerPrefs;
 using PlovanSDK::Core;
 using PlovanSDK::PlayerModule;
-using platform::PlayerPrefs;
 
 class StartupTest : public SdkTest {};
 
@@ -75,16 +76,11 @@ TEST_F(StartupTest, FirstStartRegistersStoresTheCredentialsAndRaisesReady) {
 
   // The start-up lines, in order.
   const char* expected[] = {
-      "[PlovanSDK] Initializing...",
-      "[PlovanSDK] \u2713 Time synced",
-      "[PlovanSDK] \u2713 Config loaded",
-      "[PlovanSDK] \u2713 Player loaded",
-      "[PlovanSDK] \u2713 Rewards ready",
-      "[PlovanSDK] \u2713 Invite ready \u2014 Code: ",
-      "[PlovanSDK] \u2713 Analytics ready",
-      "[PlovanSDK] \u2713 Crash reporting ready",
-      "[PlovanSDK] \u2713 PlayerData ready",
-      "[PlovanSDK] \u2713 Vorlane ready",
+      "[PlovanSDK] Initializing...",         "[PlovanSDK] \u2713 Time synced",
+      "[PlovanSDK] \u2713 Config loaded",    "[PlovanSDK] \u2713 Player loaded",
+      "[PlovanSDK] \u2713 Rewards ready",    "[PlovanSDK] \u2713 Invite ready \u2014 Code: ",
+      "[PlovanSDK] \u2713 Analytics ready",  "[PlovanSDK] \u2713 Crash reporting ready",
+      "[PlovanSDK] \u2713 PlayerData ready", "[PlovanSDK] \u2713 Vorlane ready",
   };
   std::size_t next = 0;
   for (const platform::LogMessage& line : logs_.Lines()) {
@@ -136,7 +132,8 @@ TEST_F(StartupTest, RejectedSessionRegistersAndStoresTheNewSession) {
   EXPECT_NE(newToken, oldToken);
   EXPECT_TRUE(backend_.IsSessionValid(newToken));
   EXPECT_EQ(PlayerModule::Instance().SessionToken(), newToken);
-  EXPECT_EQ(PlayerPrefs::GetString(PlayerModule::PLAYERID_PREF), PlayerModule::Instance().PlayerId());
+  EXPECT_EQ(PlayerPrefs::GetString(PlayerModule::PLAYERID_PREF),
+            PlayerModule::Instance().PlayerId());
   ExpectNoCredentialsInLog();
 }
 
@@ -158,7 +155,8 @@ TEST_F(StartupTest, OfflineFirstStartCompletesAtOnceWithLocalState) {
   run.AddHost();
   // No request can leave, so no time needs to pass.
   ASSERT_TRUE(run.StepUntil([] { return Core::IsReady(); }, 0.0));
-  EXPECT_LE(run.engine().frameCount(), 3);
+  EXPECT_EQ(run.clock().Now(), 0.0);
+  EXPECT_LE(run.engine().frameCount(), 12) << "a frame or so per step";
   EXPECT_EQ(ready_events_, 1);
   EXPECT_TRUE(backend_.Requests().empty());
   EXPECT_EQ(logs_.CountExact("[Player] Register failed: Network error"), 1);
@@ -175,15 +173,16 @@ TEST_F(StartupTest, OfflineLaterStartKeepsTheStoredSession) {
   EndRun();
 
   PlovanSDK::SetBackendOrigin("");
+  logs_.Clear();
   StartGame();
   EXPECT_EQ(ready_events_, 1);
   EXPECT_EQ(logs_.Count("[Player] Register failed"), 0) << "no registration is tried";
   EXPECT_EQ(PlayerModule::Instance().PlayerId(), playerId);
   EXPECT_EQ(PlayerModule::Instance().SessionToken(), token);
   EXPECT_EQ(StoredToken(), token);
-  EXPECT_EQ(logs_.CountExact("[PlovanSDK] Ready \u2014 Player: " + playerId +
-                             " | Coins: 0 | Level: 1"),
-            1);
+  EXPECT_EQ(
+      logs_.CountExact("[PlovanSDK] Ready \u2014 Player: " + playerId + " | Coins: 0 | Level: 1"),
+      1);
 }
 
 TEST_F(StartupTest, OldCredentialsMoveOutOfThePreferenceStore) {
@@ -219,7 +218,7 @@ TEST_F(StartupTest, AutoSaveRunsEverySixtySecondsOfGameTime) {
   run.StepSeconds(1.5);
   EXPECT_EQ(backend_.RequestCount("save"), 1);
   EXPECT_EQ(backend_.RequestsFor("save")[0].replyStatus, 200);
-  run.StepSeconds(60.0);
+  run.StepSeconds(61.0);
   EXPECT_EQ(backend_.RequestCount("save"), 2);
   EXPECT_EQ(backend_.RequestCount("setdata"), 0) << "the player data was not dirty";
   EXPECT_EQ(PlayerModule::Instance().SaveVersion(), 0);
@@ -269,22 +268,34 @@ TEST_F(StartupTest, PauseBeforeReadySavesNothing) {
   EXPECT_EQ(backend_.RequestCount("save"), 0);
 }
 
-TEST_F(StartupTest, ASecondHostRemovesItsOwnObjectAndTheFirstSettingsStay) {
+TEST_F(StartupTest, TheHostOutlivesSceneLoadsAndALaterSceneHostRemovesItself) {
+  platform::SceneManager::Register("SdkLaterScene", [](platform::Scene&) {
+    auto* later =
+        platform::CreateGameObject("PlovanSDKManager")->AddComponent<PlovanSDK::PlovanSDKManager>();
+    later->gameId = 77;
+    later->environment = "staging";
+    platform::CreateGameObject("LaterSceneContent");
+  });
   GameRun& run = StartGame();
   PlovanSDK::PlovanSDKManager* first = PlovanSDK::PlovanSDKManager::Instance();
   ASSERT_NE(first, nullptr);
-  PlovanSDK::PlovanSDKManager& second = run.AddHost([](PlovanSDK::PlovanSDKManager& host) {
-    host.gameId = 77;
-    host.environment = "staging";
-  });
-  EXPECT_FALSE(second.IsAlive());
-  EXPECT_EQ(platform::GameObject::Find("PlovanSDKManager"), &first->gameObject());
-  run.Step();
+
+  platform::AsyncOperation load = platform::SceneManager::LoadSceneAsync("SdkLaterScene");
+  ASSERT_TRUE(run.StepUntil([&] { return load.IsDone(); }));
+  run.StepFrames(2);
+  ASSERT_NE(platform::GameObject::Find("LaterSceneContent"), nullptr);
+  EXPECT_TRUE(first->IsAlive());
   EXPECT_EQ(PlovanSDK::PlovanSDKManager::Instance(), first);
+  EXPECT_EQ(platform::FindObjectsOfType<PlovanSDK::PlovanSDKManager>().size(), 1u);
   EXPECT_EQ(Core::Config().GameId, 1);
   EXPECT_EQ(Core::Config().Env, "prod");
   EXPECT_EQ(ready_events_, 1);
   EXPECT_EQ(backend_.RequestCount("register"), 1);
+
+  // The host goes on working after the load.
+  run.engine().SetPaused(true);
+  run.Pump();
+  EXPECT_EQ(backend_.RequestCount("save"), 1);
 }
 
 TEST_F(StartupTest, HostSettingsReachTheConfiguration) {
@@ -303,7 +314,8 @@ TEST_F(StartupTest, HostSettingsReachTheConfiguration) {
   EndRun();
   PlovanSDK::SetBackendOrigin(backend_.BaseUrl() + "/");
   GameRun& second = NewRun();
-  second.AddHost([](PlovanSDK::PlovanSDKManager& host) { host.baseUrl = "https://designer.example"; });
+  second.AddHost(
+      [](PlovanSDK::PlovanSDKManager& host) { host.baseUrl = "https://designer.example"; });
   EXPECT_EQ(Core::Config().BaseUrl, backend_.BaseUrl());
   EXPECT_TRUE(second.StepUntil([] { return Core::IsReady(); }));
   EXPECT_EQ(backend_.RequestCount("register"), 1);

@@ -102,7 +102,8 @@ Shape Settings() {
 Shape Trophy() {
   Shape shape;
   // The cup: a bowl rounded below, flat above.
-  shape.Box({0.5f, 0.72f}, {0.22f, 0.12f}, 0.01f).Circle({0.5f, 0.62f}, 0.22f)
+  shape.Box({0.5f, 0.72f}, {0.22f, 0.12f}, 0.01f)
+      .Circle({0.5f, 0.62f}, 0.22f)
       .Box({0.5f, 0.97f}, {0.3f, 0.13f}, 0, 0, Op::Subtract);
   shape.Arc({0.27f, 0.67f}, 0.11f, 90, 270, 0.035f).Arc({0.73f, 0.67f}, 0.11f, -90, 90, 0.035f);
   shape.Box({0.5f, 0.33f}, {0.045f, 0.1f}).Box({0.5f, 0.17f}, {0.2f, 0.06f}, 0.025f);
@@ -227,7 +228,11 @@ Shape Share() {
 
 Shape Speaker() {
   Shape shape;
-  shape.Polygon({{0.14f, 0.40f}, {0.28f, 0.40f}, {0.48f, 0.22f}, {0.48f, 0.78f}, {0.28f, 0.60f},
+  shape.Polygon({{0.14f, 0.40f},
+                 {0.28f, 0.40f},
+                 {0.48f, 0.22f},
+                 {0.48f, 0.78f},
+                 {0.28f, 0.60f},
                  {0.14f, 0.60f}},
                 0.02f);
   return shape;

@@ -8,7 +8,9 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * kPi;
 
-float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+float Dot(Vector2 a, Vector2 b) {
+  return a.x * b.x + a.y * b.y;
+}
 
 float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
   const Vector2 pa = p - a;
@@ -85,14 +87,15 @@ Shape& Shape::Ring(Vector2 center, float radius, float halfWidth, Op op) {
   return *this;
 }
 
-Shape& Shape::Arc(Vector2 center, float radius, float fromDegrees, float toDegrees,
-                  float halfWidth, Op op) {
+Shape& Shape::Arc(Vector2 center, float radius, float fromDegrees, float toDegrees, float halfWidth,
+                  Op op) {
   Part part = MakePart(Kind::Arc, op, center, {});
   part.radius = radius;
   part.width = halfWidth;
   float from = fromDegrees * kDeg2Rad;
   float to = toDegrees * kDeg2Rad;
-  while (to < from) to += kTwoPi;
+  while (to < from)
+    to += kTwoPi;
   part.from = from;
   part.to = to;
   parts_.push_back(std::move(part));
@@ -100,7 +103,8 @@ Shape& Shape::Arc(Vector2 center, float radius, float fromDegrees, float toDegre
 }
 
 Shape& Shape::Outline(float halfWidth) {
-  for (Part& part : parts_) part.outline = halfWidth;
+  for (Part& part : parts_)
+    part.outline = halfWidth;
   return *this;
 }
 
@@ -117,7 +121,8 @@ Shape& Shape::MirrorX(float axis) {
         part.b = mirror(part.b);
         break;
       case Kind::Polygon:
-        for (Vector2& point : part.points) point = mirror(point);
+        for (Vector2& point : part.points)
+          point = mirror(point);
         break;
       case Kind::Arc: {
         part.a = mirror(part.a);
@@ -167,12 +172,15 @@ float Shape::PartDistance(const Part& part, Vector2 p) {
     case Kind::Arc: {
       const Vector2 local = p - part.a;
       float angle = std::atan2(local.y, local.x);
-      while (angle < part.from) angle += kTwoPi;
-      while (angle >= part.from + kTwoPi) angle -= kTwoPi;
+      while (angle < part.from)
+        angle += kTwoPi;
+      while (angle >= part.from + kTwoPi)
+        angle -= kTwoPi;
       if (angle <= part.to) {
         d = std::fabs(local.Magnitude() - part.radius) - part.width;
       } else {
-        const Vector2 start = part.a + Vector2{std::cos(part.from), std::sin(part.from)} * part.radius;
+        const Vector2 start =
+            part.a + Vector2{std::cos(part.from), std::sin(part.from)} * part.radius;
         const Vector2 end = part.a + Vector2{std::cos(part.to), std::sin(part.to)} * part.radius;
         d = std::min((p - start).Magnitude(), (p - end).Magnitude()) - part.width;
       }

@@ -42,10 +42,10 @@ class Shape {
   struct Part {
     Kind kind = Kind::Circle;
     Op op = Op::Add;
-    Vector2 a, b;          // centre / from, half / to
-    float radius = 0;      // circle, ring, arc radius; box corner radius; polygon rounding
-    float width = 0;       // stroke half width
-    float angle = 0;       // box angle (radians)
+    Vector2 a, b;            // centre / from, half / to
+    float radius = 0;        // circle, ring, arc radius; box corner radius; polygon rounding
+    float width = 0;         // stroke half width
+    float angle = 0;         // box angle (radians)
     float from = 0, to = 0;  // arc angles (radians), to > from
     std::vector<Vector2> points;
     float outline = -1;  // >= 0: only the outline of this half width

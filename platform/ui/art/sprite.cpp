@@ -91,8 +91,8 @@ class CircleArt final : public SpriteArt {
 class GradientArt final : public SpriteArt {
  public:
   GradientArt(Color from, Color to, bool vertical)
-      : SpriteArt(fmt::format("gradient:{}:{}:{}", vertical ? "v" : "h", ColorKey(from),
-                              ColorKey(to))),
+      : SpriteArt(
+            fmt::format("gradient:{}:{}:{}", vertical ? "v" : "h", ColorKey(from), ColorKey(to))),
         from_(from),
         to_(to),
         vertical_(vertical) {}
@@ -156,7 +156,8 @@ int RasterBucket(float pixels) {
   const int n = std::min(kMaxRaster, static_cast<int>(std::ceil(pixels - 1e-3f)));
   if (n <= 64) return std::max(1, n);
   int step = 2;
-  for (int bound = 128; bound <= n; bound *= 2) step *= 2;
+  for (int bound = 128; bound <= n; bound *= 2)
+    step *= 2;
   return std::min(kMaxRaster, (n + step - 1) / step * step);
 }
 
@@ -167,7 +168,9 @@ PixelSize SpriteArt::RasterSize(Vector2 drawnPixels) const {
 Sprite Sprite::RoundedRect(float radius, float borderWidth) {
   return Sprite(std::make_shared<RoundedRectArt>(radius, borderWidth));
 }
-Sprite Sprite::Circle() { return Sprite(std::make_shared<CircleArt>(0.0f)); }
+Sprite Sprite::Circle() {
+  return Sprite(std::make_shared<CircleArt>(0.0f));
+}
 Sprite Sprite::Ring(float thickness) {
   return Sprite(std::make_shared<CircleArt>(std::max(0.01f, thickness)));
 }
@@ -177,8 +180,12 @@ Sprite Sprite::Gradient(Color top, Color bottom) {
 Sprite Sprite::HorizontalGradient(Color left, Color right) {
   return Sprite(std::make_shared<GradientArt>(left, right, false));
 }
-Sprite Sprite::Icon(IconKind kind) { return Sprite(std::make_shared<IconArt>(kind)); }
+Sprite Sprite::Icon(IconKind kind) {
+  return Sprite(std::make_shared<IconArt>(kind));
+}
 
-const std::string& Sprite::key() const { return art_ != nullptr ? art_->key() : EmptyKey(); }
+const std::string& Sprite::key() const {
+  return art_ != nullptr ? art_->key() : EmptyKey();
+}
 
 }  // namespace platform

@@ -8,7 +8,9 @@
 namespace platform {
 namespace {
 
-int CeilDiv(int count, float per) { return Mathf::CeilToInt(static_cast<float>(count) / per - 0.001f); }
+int CeilDiv(int count, float per) {
+  return Mathf::CeilToInt(static_cast<float>(count) / per - 0.001f);
+}
 
 }  // namespace
 
@@ -26,8 +28,7 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal(LayoutPass& pass) {
   }
   SetLayoutInputForAxis(
       padding().horizontal() + (cell_size_.x + spacing_.x) * min_columns - spacing_.x,
-      padding().horizontal() + (cell_size_.x + spacing_.x) * preferred_columns - spacing_.x, -1,
-      0);
+      padding().horizontal() + (cell_size_.x + spacing_.x) * preferred_columns - spacing_.x, -1, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical(LayoutPass& pass) {
@@ -39,9 +40,9 @@ void GridLayoutGroup::CalculateLayoutInputVertical(LayoutPass& pass) {
     min_rows = constraint_count_;
   } else {
     const float width = pass.rect().width;
-    const int columns = std::max(
-        1, Mathf::FloorToInt((width - padding().horizontal() + spacing_.x + 0.001f) /
-                             (cell_size_.x + spacing_.x)));
+    const int columns =
+        std::max(1, Mathf::FloorToInt((width - padding().horizontal() + spacing_.x + 0.001f) /
+                                      (cell_size_.x + spacing_.x)));
     min_rows = Mathf::CeilToInt(static_cast<float>(count) / static_cast<float>(columns));
   }
   const float space = padding().vertical() + (cell_size_.y + spacing_.y) * min_rows - spacing_.y;
@@ -74,16 +75,16 @@ void GridLayoutGroup::SetLayoutVertical(LayoutPass& pass) {
     cells_y = constraint_count_;
     if (count > cells_y) cells_x = count / cells_y + (count % cells_y > 0 ? 1 : 0);
   } else {
-    cells_x = cell_size_.x + spacing_.x <= 0
-                  ? INT_MAX
-                  : std::max(1, Mathf::FloorToInt((width - padding().horizontal() + spacing_.x +
-                                                   0.001f) /
-                                                  (cell_size_.x + spacing_.x)));
-    cells_y = cell_size_.y + spacing_.y <= 0
-                  ? INT_MAX
-                  : std::max(1, Mathf::FloorToInt((height - padding().vertical() + spacing_.y +
-                                                   0.001f) /
-                                                  (cell_size_.y + spacing_.y)));
+    cells_x =
+        cell_size_.x + spacing_.x <= 0
+            ? INT_MAX
+            : std::max(1, Mathf::FloorToInt((width - padding().horizontal() + spacing_.x + 0.001f) /
+                                            (cell_size_.x + spacing_.x)));
+    cells_y =
+        cell_size_.y + spacing_.y <= 0
+            ? INT_MAX
+            : std::max(1, Mathf::FloorToInt((height - padding().vertical() + spacing_.y + 0.001f) /
+                                            (cell_size_.y + spacing_.y)));
   }
   const int corner_x = static_cast<int>(start_corner_) % 2;
   const int corner_y = static_cast<int>(start_corner_) / 2;
@@ -114,10 +115,8 @@ void GridLayoutGroup::SetLayoutVertical(LayoutPass& pass) {
     }
     if (corner_x == 1) x = actual_x - 1 - x;
     if (corner_y == 1) y = actual_y - 1 - y;
-    pass.SetChildAlongAxis(children[i], 0, start.x + (cell_size_.x + spacing_.x) * x,
-                           cell_size_.x);
-    pass.SetChildAlongAxis(children[i], 1, start.y + (cell_size_.y + spacing_.y) * y,
-                           cell_size_.y);
+    pass.SetChildAlongAxis(children[i], 0, start.x + (cell_size_.x + spacing_.x) * x, cell_size_.x);
+    pass.SetChildAlongAxis(children[i], 1, start.y + (cell_size_.y + spacing_.y) * y, cell_size_.y);
   }
 }
 

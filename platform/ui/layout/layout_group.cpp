@@ -22,7 +22,8 @@ float LayoutGroup::AlignmentOnAxis(int axis) const {
   return axis == 0 ? static_cast<float>(anchor % 3) * 0.5f : static_cast<float>(anchor / 3) * 0.5f;
 }
 
-float LayoutGroup::StartOffset(LayoutPass& pass, int axis, float requiredSpaceWithoutPadding) const {
+float LayoutGroup::StartOffset(LayoutPass& pass, int axis,
+                               float requiredSpaceWithoutPadding) const {
   const float required =
       requiredSpaceWithoutPadding + (axis == 0 ? padding_.horizontal() : padding_.vertical());
   const float available = axis == 0 ? pass.rect().width : pass.rect().height;
@@ -30,9 +31,8 @@ float LayoutGroup::StartOffset(LayoutPass& pass, int axis, float requiredSpaceWi
   return (axis == 0 ? padding_.left : padding_.top) + surplus * AlignmentOnAxis(axis);
 }
 
-void HorizontalOrVerticalLayoutGroup::ChildSizes(LayoutPass& pass, int child, int axis,
-                                                 float& min, float& preferred,
-                                                 float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::ChildSizes(LayoutPass& pass, int child, int axis, float& min,
+                                                 float& preferred, float& flexible) const {
   if (!control_[axis]) {
     min = SizeDeltaOnAxis(pass.ChildRect(child), axis);
     preferred = min;
@@ -92,8 +92,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(LayoutPass& pass, int
       if (control_[axis]) {
         pass.SetChildAlongAxis(child, axis, start, required);
       } else {
-        const float offset =
-            (required - SizeDeltaOnAxis(pass.ChildRect(child), axis)) * alignment;
+        const float offset = (required - SizeDeltaOnAxis(pass.ChildRect(child), axis)) * alignment;
         pass.SetChildAlongAxis(child, axis, start + offset);
       }
     }
@@ -123,8 +122,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(LayoutPass& pass, int
     if (control_[axis]) {
       pass.SetChildAlongAxis(child, axis, position, child_size);
     } else {
-      const float offset =
-          (child_size - SizeDeltaOnAxis(pass.ChildRect(child), axis)) * alignment;
+      const float offset = (child_size - SizeDeltaOnAxis(pass.ChildRect(child), axis)) * alignment;
       pass.SetChildAlongAxis(child, axis, position + offset);
     }
     position += child_size + spacing_;

@@ -29,22 +29,26 @@ float LayoutProperty(const UiParts& parts, Getter getter, float fallback) {
 }
 
 float MinOf(const UiParts& parts, int axis) {
-  return axis == 0 ? LayoutProperty(parts, [](const LayoutSource& s) { return s.minWidth(); }, 0)
-                   : LayoutProperty(parts, [](const LayoutSource& s) { return s.minHeight(); }, 0);
+  return axis == 0 ? LayoutProperty(
+                         parts, [](const LayoutSource& s) { return s.minWidth(); }, 0)
+                   : LayoutProperty(
+                         parts, [](const LayoutSource& s) { return s.minHeight(); }, 0);
 }
 
 float PreferredOf(const UiParts& parts, int axis) {
   const float preferred =
-      axis == 0
-          ? LayoutProperty(parts, [](const LayoutSource& s) { return s.preferredWidth(); }, 0)
-          : LayoutProperty(parts, [](const LayoutSource& s) { return s.preferredHeight(); }, 0);
+      axis == 0 ? LayoutProperty(
+                      parts, [](const LayoutSource& s) { return s.preferredWidth(); }, 0)
+                : LayoutProperty(
+                      parts, [](const LayoutSource& s) { return s.preferredHeight(); }, 0);
   return std::max(MinOf(parts, axis), preferred);
 }
 
 float FlexibleOf(const UiParts& parts, int axis) {
-  return axis == 0
-             ? LayoutProperty(parts, [](const LayoutSource& s) { return s.flexibleWidth(); }, 0)
-             : LayoutProperty(parts, [](const LayoutSource& s) { return s.flexibleHeight(); }, 0);
+  return axis == 0 ? LayoutProperty(
+                         parts, [](const LayoutSource& s) { return s.flexibleWidth(); }, 0)
+                   : LayoutProperty(
+                         parts, [](const LayoutSource& s) { return s.flexibleHeight(); }, 0);
 }
 
 UiParts PartsOf(const RectTransform& rect) {
@@ -56,8 +60,12 @@ UiParts PartsOf(const RectTransform& rect) {
   return parts;
 }
 
-float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+float Axis(Vector2 v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
+void SetAxis(Vector2& v, int axis, float value) {
+  (axis == 0 ? v.x : v.y) = value;
+}
 
 }  // namespace
 
@@ -98,7 +106,8 @@ void LayoutPass::Run(int root, const Rect& parentRect) {
   root_ = root;
   root_parent_rect_ = parentRect;
   const int end = tree_.nodes[root].end;
-  for (int i = root; i < end; ++i) RefreshRect(i);
+  for (int i = root; i < end; ++i)
+    RefreshRect(i);
 
   auto calculate = [&](bool horizontal) {
     for (int i = end - 1; i >= root; --i) {
@@ -138,7 +147,8 @@ void LayoutPass::Run(int root, const Rect& parentRect) {
   control(true);
   calculate(false);
   control(false);
-  for (int i = root; i < end; ++i) RefreshRect(i);
+  for (int i = root; i < end; ++i)
+    RefreshRect(i);
 }
 
 const std::vector<int>& LayoutPass::LayoutChildren() {
@@ -155,7 +165,9 @@ const std::vector<int>& LayoutPass::LayoutChildren() {
   return children_;
 }
 
-float LayoutPass::MinSize(int node, int axis) const { return MinOf(tree_.nodes[node].parts, axis); }
+float LayoutPass::MinSize(int node, int axis) const {
+  return MinOf(tree_.nodes[node].parts, axis);
+}
 float LayoutPass::PreferredSize(int node, int axis) const {
   return PreferredOf(tree_.nodes[node].parts, axis);
 }
@@ -184,7 +196,9 @@ void LayoutPass::SetOwnSize(int axis, float size) {
 }
 
 namespace LayoutUtility {
-float GetMinSize(const RectTransform& rect, int axis) { return MinOf(PartsOf(rect), axis); }
+float GetMinSize(const RectTransform& rect, int axis) {
+  return MinOf(PartsOf(rect), axis);
+}
 float GetPreferredSize(const RectTransform& rect, int axis) {
   return PreferredOf(PartsOf(rect), axis);
 }

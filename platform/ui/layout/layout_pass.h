@@ -56,12 +56,24 @@ namespace LayoutUtility {
 float GetMinSize(const RectTransform& rect, int axis);
 float GetPreferredSize(const RectTransform& rect, int axis);
 float GetFlexibleSize(const RectTransform& rect, int axis);
-inline float GetMinWidth(const RectTransform& rect) { return GetMinSize(rect, 0); }
-inline float GetPreferredWidth(const RectTransform& rect) { return GetPreferredSize(rect, 0); }
-inline float GetFlexibleWidth(const RectTransform& rect) { return GetFlexibleSize(rect, 0); }
-inline float GetMinHeight(const RectTransform& rect) { return GetMinSize(rect, 1); }
-inline float GetPreferredHeight(const RectTransform& rect) { return GetPreferredSize(rect, 1); }
-inline float GetFlexibleHeight(const RectTransform& rect) { return GetFlexibleSize(rect, 1); }
+inline float GetMinWidth(const RectTransform& rect) {
+  return GetMinSize(rect, 0);
+}
+inline float GetPreferredWidth(const RectTransform& rect) {
+  return GetPreferredSize(rect, 0);
+}
+inline float GetFlexibleWidth(const RectTransform& rect) {
+  return GetFlexibleSize(rect, 0);
+}
+inline float GetMinHeight(const RectTransform& rect) {
+  return GetMinSize(rect, 1);
+}
+inline float GetPreferredHeight(const RectTransform& rect) {
+  return GetPreferredSize(rect, 1);
+}
+inline float GetFlexibleHeight(const RectTransform& rect) {
+  return GetFlexibleSize(rect, 1);
+}
 }  // namespace LayoutUtility
 
 // Layout on demand, for code that reads sizes right after changing a hierarchy.

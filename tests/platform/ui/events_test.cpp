@@ -53,9 +53,8 @@ TEST_F(Events, DragGoesToTheDraggerThatTookThePressWherEverThePointerGoes) {
   uitest::MoveTo(harness, {600, 150});
   uitest::MoveTo(harness, {900, 900});
   uitest::Up(harness, {900, 900});
-  EXPECT_EQ(uitest::WithoutHover(log),
-            (Log{"Knob:Down", "Knob:BeginDrag", "Knob:Drag", "Knob:Drag", "Knob:Up",
-                 "Knob:EndDrag"}));
+  EXPECT_EQ(uitest::WithoutHover(log), (Log{"Knob:Down", "Knob:BeginDrag", "Knob:Drag", "Knob:Drag",
+                                            "Knob:Up", "Knob:EndDrag"}));
 }
 
 TEST_F(Events, DragThresholdFollowsTheScreenSize) {
@@ -99,6 +98,8 @@ TEST_F(Events, PressThatBecomesAScrollGivesNoClickToTheButtonUnderIt) {
 
   // A press that stays under the threshold still clicks.
   harness.StepSeconds(2);
+  list.scroll->SetVerticalNormalizedPosition(1);
+  harness.Step();
   const Vector2 now = uitest::CenterOf(&list.button->gameObject());
   uitest::Down(harness, now);
   uitest::MoveTo(harness, now + Vector2{0, 4});
@@ -136,7 +137,8 @@ TEST_F(Events, HandlerThatDestroysItsObjectLeavesTheDispatchSafe) {
   uitest::MoveTo(harness, {120, 100});
   uitest::Up(harness, {120, 100});
   uitest::Tap(harness, {800, 200});
-  EXPECT_EQ(uitest::WithoutHover(log), (Log{"Doomed:Down", "Other:Down", "Other:Up", "Other:Click"}));
+  EXPECT_EQ(uitest::WithoutHover(log),
+            (Log{"Doomed:Down", "Other:Down", "Other:Up", "Other:Click"}));
   (void)other;
 }
 

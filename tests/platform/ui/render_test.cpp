@@ -11,8 +11,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/ui/text.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/layout/grid_layout_group.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "tests/platform/ui/ui_test_support.h"
 
@@ -62,7 +64,8 @@ TEST(SnapshotTest, SmallScreenIsWrittenAndLooksLikeAScreen) {
   kvtest::Harness harness;
   GameObject* canvas = MakeCanvas("Canvas");
   MakePanel(canvas, "Background", Theme::kBackground);
-  Image* card = MakePanel(canvas, "Card", Theme::kSurface, Sprite::RoundedRect(Theme::kRadiusLarge));
+  Image* card =
+      MakePanel(canvas, "Card", Theme::kSurface, Sprite::RoundedRect(Theme::kRadiusLarge));
   Stretch(&card->gameObject(), 60, 560, 60, 260);
   Text* title = MakeText(&card->gameObject(), "Title", "Daily <b>Challenge</b>", Theme::kHeadline,
                          Theme::kText, TextAnchor::UpperCenter);
@@ -80,10 +83,9 @@ TEST(SnapshotTest, SmallScreenIsWrittenAndLooksLikeAScreen) {
   GameObject* bar = MakeRect(canvas, "Icons");
   DockBottom(bar, 180, 120);
   AddRow(bar, 16, {40, 40, 20, 20});
-  const IconKind icons[] = {IconKind::Undo,   IconKind::Eraser, IconKind::Hint,
-                            IconKind::Pencil, IconKind::Pause,  IconKind::Home,
-                            IconKind::Settings, IconKind::Trophy, IconKind::Lock,
-                            IconKind::Star,   IconKind::Coin};
+  const IconKind icons[] = {IconKind::Undo,  IconKind::Eraser, IconKind::Hint,     IconKind::Pencil,
+                            IconKind::Pause, IconKind::Home,   IconKind::Settings, IconKind::Trophy,
+                            IconKind::Lock,  IconKind::Star,   IconKind::Coin};
   for (IconKind icon : icons) {
     Image* image = MakeIcon(bar, EnumName(icon), icon, Theme::kPrimary, 80);
     image->SetPreserveAspect(true);
@@ -143,6 +145,94 @@ TEST(SnapshotTest, EveryIconDrawsSomethingInsideItsBox) {
     EXPECT_GT(share, 0.04f) << icon->gameObject().parent()->name();
     EXPECT_LT(share, 0.7f) << icon->gameObject().parent()->name();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SnapshotTest, ControlsAndABoardDrawInTheThemeAtAnotherScale) {
+  kvtest::Harness harness;
+  GameObject* canvas = MakeCanvas("Canvas");
+  MakePanel(canvas, "Background", Theme::kBackground);
+  GameObject* top = MakeRect(canvas, "TopBar");
+  DockTop(top, 160);
+  MakePanel(top, "Bar", Theme::kSurface);
+  Text* heading = MakeText(top, "Title", "Settings", Theme::kTitle, Theme::kText);
+  heading->SetFontStyle(FontStyle::Bold);
+  Button* back = MakeIconButton(top, "Back", IconKind::Back);
+  Place(&back->gameObject(), {0, 0.5f}, {112, 112}, {24, 0});
+
+  // A 3 x 3 corner of a board in the board colours.
+  GameObject* board = MakeRect(canvas, "Board");
+  Place(board, {0.5f, 1}, {480, 480}, {0, -220});
+  board->AddComponent<Image>()->SetColor(Theme::kBoardLineThick);
+  auto* grid = board->AddComponent<GridLayoutGroup>();
+  grid->SetCellSize({152, 152});
+  grid->SetSpacing({6, 6});
+  grid->SetPadding({3, 3, 3, 3});
+  const char* digits = "5 3  7   ";
+  const Color fills[9] = {Theme::kCell,
+                          Theme::kRelatedHighlight,
+                          Theme::kCell,
+                          Theme::kRelatedHighlight,
+                          Theme::kSelection,
+                          Theme::kRelatedHighlight,
+                          Theme::kConflict,
+                          Theme::kRelatedHighlight,
+                          Theme::kSameNumberHighlight};
+  for (int i = 0; i < 9; ++i) {
+    Image* cell = MakePanel(board, "Cell", fills[i]);
+    const std::string digit(1, digits[i]);
+    const Color ink =
+        i == 6 ? Theme::kConflictDigit : (i % 2 == 0 ? Theme::kGivenDigit : Theme::kUserDigit);
+    MakeText(&cell->gameObject(), "Digit", digit == " " ? (i == 4 ? "8" : "") : digit,
+             Theme::kDisplay, ink);
+  }
+
+  GameObject* form = MakeRect(canvas, "Form");
+  Stretch(form, 60, 300, 60, 740);
+  VerticalLayoutGroup* column = AddColumn(form, 28);
+  column->SetChildForceExpandHeight(false);
+  column->SetChildControlHeight(true);
+  InputField* email =
+      MakeInputField(form, "Email", "you@example.com", InputField::ContentType::EmailAddress);
+  SetPreferredSize(&email->gameObject(), 0, 120);
+  email->SetText("player@kivanta.app");
+  email->ActivateInputField();
+  Slider* volume = MakeSlider(form, "Volume", 0, 1, 0.65f);
+  SetPreferredSize(&volume->gameObject(), 0, 72);
+  Toggle* timer = MakeToggle(form, "Timer", "Show the timer", true);
+  SetPreferredSize(&timer->gameObject(), 0, 88);
+  Text* status = MakeText(form, "Status",
+                          "\xe2\x9c\x93 Signed in\n<size=90%>player@kivanta.app</size>\n"
+                          "<size=85%><color=#6a8aa0>Progress backed up. Opens on any "
+                          "device.</color></size>",
+                          Theme::kBody, Theme::kSuccess, TextAnchor::UpperLeft);
+  SetPreferredSize(&status->gameObject(), 0, 150);
+  Button* save = MakeButton(form, "Save", "Save", {});
+  SetPreferredSize(&save->gameObject(), 0, Theme::kButtonHeight);
+  Button* quit = MakeButton(form, "Quit", "Sign out", {}, ButtonStyle::Danger);
+  SetPreferredSize(&quit->gameObject(), 0, Theme::kButtonHeight);
+  quit->SetInteractable(false);
+
+  // A toast over everything.
+  GameObject* overlay = MakeCanvas("Overlay", 10);
+  Image* toast = MakePanel(overlay, "Toast", Theme::kText, Sprite::RoundedRect(48));
+  Place(&toast->gameObject(), {0.5f, 0}, {640, 96}, {0, 140});
+  MakeText(&toast->gameObject(), "Message", "Select a cell first!", Theme::kBody,
+           Theme::kTextOnPrimary);
+
+  const std::string path = uitest::TempPng(harness, "controls");
+  ASSERT_TRUE(RenderSnapshotPng(harness.engine(), path, 720, 1280));
+  KeepCopy(path);
+  const RgbaImage image = LoadPng(path);
+  EXPECT_GT(DistinctColors(image), 200u);
+  // The toast is drawn over the form.
+  const Rect toast_rect = RectTransformUtility::ScreenRect(RectOf(&toast->gameObject()));
+  const Color toast_pixel =
+      image.AtUi(static_cast<int>(toast_rect.x + 30), static_cast<int>(toast_rect.center().y));
+  EXPECT_NEAR(toast_pixel.r, Theme::kText.r, 0.02f);
 }
 
 }  // namespace

@@ -142,6 +142,13 @@ class Typing : public Widgets {
     UiSystem::Get().SetTextInputHook(
         [this](bool active, const Rect&) { keyboard.push_back(active); });
   }
+  void TearDown() override {
+    // The engine goes after this fixture's members: nothing may call back into them then.
+    field->onValueChanged.Clear();
+    field->onEndEdit.Clear();
+    field->onSubmit.Clear();
+    UiSystem::Get().SetTextInputHook({});
+  }
   void Type(const std::string& text) {
     harness.engine().input().QueueText(text);
     harness.Step();
@@ -289,7 +296,8 @@ TEST_F(Scrolling, ElasticContentSpringsBackAfterAPull) {
 
 TEST_F(Scrolling, FlickGlidesOnAndSlowsToAStop) {
   uitest::Down(harness, {400, 300});
-  for (int i = 1; i <= 4; ++i) uitest::MoveTo(harness, {400, 300.0f + 40 * i});
+  for (int i = 1; i <= 4; ++i)
+    uitest::MoveTo(harness, {400, 300.0f + 40 * i});
   uitest::Up(harness, {400, 460});
   const float released = y();
   EXPECT_GT(scroll->velocity().y, 100);

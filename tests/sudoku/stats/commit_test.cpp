@@ -20,7 +20,8 @@ using CommitTest = statstest::StatsTest;
 
 std::vector<AchievementID> StateIds(const StatsManager& owner) {
   std::vector<AchievementID> ids;
-  for (const auto& state : owner.global.achievements) ids.push_back(state.id);
+  for (const auto& state : owner.global.achievements)
+    ids.push_back(state.id);
   return ids;
 }
 
@@ -31,10 +32,9 @@ TEST_F(CommitTest, TheFirstFlawlessWinUnlocksEachAchievementOnceInOrder) {
 
   EXPECT_EQ(Unlocked(), (std::vector<std::string>{"FirstWin", "NoHintSolve", "NoMistakeSolve",
                                                   "PerfectSolve"}));
-  EXPECT_EQ(StateIds(Owner()),
-            (std::vector<AchievementID>{AchievementID::FirstWin, AchievementID::NoHintSolve,
-                                        AchievementID::NoMistakeSolve,
-                                        AchievementID::PerfectSolve}));
+  EXPECT_EQ(StateIds(Owner()), (std::vector<AchievementID>{
+                                   AchievementID::FirstWin, AchievementID::NoHintSolve,
+                                   AchievementID::NoMistakeSolve, AchievementID::PerfectSolve}));
   for (const auto& state : Owner().global.achievements) {
     EXPECT_TRUE(state.unlocked);
     EXPECT_EQ(state.unlockedDate, "2026-05-10");
@@ -79,7 +79,8 @@ TEST_F(CommitTest, TenWinsUnlocksAtTheTenthWin) {
 
 TEST_F(CommitTest, FiveExpertFailsUnlocksAtTheFifthLostExpertGame) {
   for (Difficulty other : {Difficulty::Easy, Difficulty::Hard, Difficulty::Daily}) {
-    for (int i = 0; i < 5; ++i) Play(Game{.difficulty = other, .won = false});
+    for (int i = 0; i < 5; ++i)
+      Play(Game{.difficulty = other, .won = false});
   }
   Play(Game{.difficulty = Difficulty::Expert});  // a won Expert game is no loss
   for (int loss = 1; loss <= 6; ++loss) {

@@ -20,7 +20,8 @@ using SaveLoadTest = statstest::StatsTest;
 
 std::vector<std::string> MemberNames(const platform::json::JsonValue& object) {
   std::vector<std::string> names;
-  for (auto it = object.begin(); it != object.end(); ++it) names.push_back(it.key());
+  for (auto it = object.begin(); it != object.end(); ++it)
+    names.push_back(it.key());
   return names;
 }
 
@@ -41,14 +42,14 @@ TEST_F(SaveLoadTest, EverythingSurvivesAReloadInTheStoredMemberOrder) {
   Book().AwardTrophy(TrophyType::DailyChallenge, Day(2026, 6, 30));
   Owner().Save();
   const std::string written = Stored();
-  const std::string before = platform::json::ToJson(hub::StatsSaveData{
-      Owner().global, Owner().easy, Owner().medium, Owner().hard, Owner().expert, Book().data,
-      Owner().starter, Owner().fast});
+  const std::string before = platform::json::ToJson(
+      hub::StatsSaveData{Owner().global, Owner().easy, Owner().medium, Owner().hard, Owner().expert,
+                         Book().data, Owner().starter, Owner().fast});
 
   LeaveScene();
-  const std::string after = platform::json::ToJson(hub::StatsSaveData{
-      Owner().global, Owner().easy, Owner().medium, Owner().hard, Owner().expert, Book().data,
-      Owner().starter, Owner().fast});
+  const std::string after = platform::json::ToJson(
+      hub::StatsSaveData{Owner().global, Owner().easy, Owner().medium, Owner().hard, Owner().expert,
+                         Book().data, Owner().starter, Owner().fast});
   EXPECT_EQ(after, before);
   EXPECT_EQ(after, written);
   EXPECT_FLOAT_EQ(Owner().hard.totalTime, 12.345f);
@@ -56,15 +57,14 @@ TEST_F(SaveLoadTest, EverythingSurvivesAReloadInTheStoredMemberOrder) {
 
   const auto root = platform::json::Parse(written);
   ASSERT_TRUE(root.has_value());
-  EXPECT_EQ(MemberNames(*root), (std::vector<std::string>{"global", "easy", "medium", "hard",
-                                                          "expert", "trophies", "starter",
-                                                          "fast"}));
+  EXPECT_EQ(MemberNames(*root),
+            (std::vector<std::string>{"global", "easy", "medium", "hard", "expert", "trophies",
+                                      "starter", "fast"}));
   EXPECT_EQ(MemberNames((*root)["global"]),
-            (std::vector<std::string>{"totalPlayTime", "totalPuzzlesPlayed",
-                                      "totalPuzzlesCompleted", "totalFailures", "totalMoves",
-                                      "totalCorrectMoves", "totalUndos", "totalHints",
-                                      "totalMistakes", "expertAttempts", "streak",
-                                      "achievements"}));
+            (std::vector<std::string>{
+                "totalPlayTime", "totalPuzzlesPlayed", "totalPuzzlesCompleted", "totalFailures",
+                "totalMoves", "totalCorrectMoves", "totalUndos", "totalHints", "totalMistakes",
+                "expertAttempts", "streak", "achievements"}));
   EXPECT_EQ(MemberNames((*root)["hard"]),
             (std::vector<std::string>{"played", "completed", "failed", "totalTime", "totalMoves",
                                       "totalUndos", "totalHints", "correctMoves", "mistakes"}));
@@ -110,10 +110,10 @@ TEST_F(SaveLoadTest, AnOlderTextWithoutSomeBlocksStartsThemAtZero) {
 
 TEST_F(SaveLoadTest, ADamagedTextIsKeptAsideAndTheStatisticsStartFresh) {
   const std::vector<std::string> damaged = {
-      "{\"global\":{\"totalMoves\":12",                // cut short
-      R"({"global":{"totalMoves":"twelve"}})",         // a member of the wrong kind
-      R"({"easy":{"played":1.5}})",                    // a fraction where a count is
-      "[1,2,3]",                                       // not an object
+      "{\"global\":{\"totalMoves\":12",         // cut short
+      R"({"global":{"totalMoves":"twelve"}})",  // a member of the wrong kind
+      R"({"easy":{"played":1.5}})",             // a fraction where a count is
+      "[1,2,3]",                                // not an object
   };
   harness.wallClock().SetUtc(2026, 8, 9, 10, 11, 12);
   int round = 0;
@@ -126,9 +126,9 @@ TEST_F(SaveLoadTest, ADamagedTextIsKeptAsideAndTheStatisticsStartFresh) {
     StatsManager& owner = Owner();
     EXPECT_EQ(owner.global.totalMoves, 0);
     EXPECT_EQ(owner.easy.played, 0);
-    const std::string aside = round == 1 ? "SUDOKU_STATS_V1.corrupt-20260809T101112Z"
-                                         : "SUDOKU_STATS_V1.corrupt-20260809T101112Z-" +
-                                               std::to_string(round);
+    const std::string aside =
+        round == 1 ? "SUDOKU_STATS_V1.corrupt-20260809T101112Z"
+                   : "SUDOKU_STATS_V1.corrupt-20260809T101112Z-" + std::to_string(round);
     EXPECT_EQ(PlayerPrefs::GetString(aside), text);
     EXPECT_EQ(harness.logs().CountExact("Statistics text SUDOKU_STATS_V1 cannot be read; kept "
                                         "it as " +

@@ -25,11 +25,20 @@ TEST(FormatTimeTest, ShowsMinutesAndSecondsThenHours) {
   };
   const float inf = std::numeric_limits<float>::infinity();
   const Case cases[] = {
-      {0, "00:00"},          {0.99f, "00:00"},     {59.9f, "00:59"},       {60, "01:00"},
-      {61.5f, "01:01"},      {3599.99f, "59:59"},  {3600, "01:00:00"},     {3725, "01:02:05"},
-      {86399, "23:59:59"},   {360000, "100:00:00"},
+      {0, "00:00"},
+      {0.99f, "00:00"},
+      {59.9f, "00:59"},
+      {60, "01:00"},
+      {61.5f, "01:01"},
+      {3599.99f, "59:59"},
+      {3600, "01:00:00"},
+      {3725, "01:02:05"},
+      {86399, "23:59:59"},
+      {360000, "100:00:00"},
       // A damaged record still reads as a clock.
-      {-5, "00:00"},         {std::nanf(""), "00:00"}, {-inf, "00:00"},
+      {-5, "00:00"},
+      {std::nanf(""), "00:00"},
+      {-inf, "00:00"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(StatsManager::FormatTime(c.seconds), c.text) << c.seconds;
@@ -39,15 +48,28 @@ TEST(FormatTimeTest, ShowsMinutesAndSecondsThenHours) {
 }
 
 // The ids GetStatValue(id) answers; every other shows "-".
-const std::set<StatID> kValued = {
-    StatID::SessionTime,         StatID::SessionAccuracy,    StatID::SessionMoves,
-    StatID::SessionCorrectMoves, StatID::SessionMistakes,    StatID::SessionUndos,
-    StatID::SessionHints,        StatID::SessionNotesUsed,   StatID::CurrentStreak,
-    StatID::BestStreak,          StatID::TotalPlayTime,      StatID::TotalPuzzlesPlayed,
-    StatID::TotalPuzzlesCompleted, StatID::TotalFailures,    StatID::TotalMoves,
-    StatID::TotalCorrectMoves,   StatID::TotalMistakes,      StatID::TotalUndos,
-    StatID::TotalHints,          StatID::LifetimeAccuracy,   StatID::AverageAccuracy,
-    StatID::AverageTimePerPuzzle};
+const std::set<StatID> kValued = {StatID::SessionTime,
+                                  StatID::SessionAccuracy,
+                                  StatID::SessionMoves,
+                                  StatID::SessionCorrectMoves,
+                                  StatID::SessionMistakes,
+                                  StatID::SessionUndos,
+                                  StatID::SessionHints,
+                                  StatID::SessionNotesUsed,
+                                  StatID::CurrentStreak,
+                                  StatID::BestStreak,
+                                  StatID::TotalPlayTime,
+                                  StatID::TotalPuzzlesPlayed,
+                                  StatID::TotalPuzzlesCompleted,
+                                  StatID::TotalFailures,
+                                  StatID::TotalMoves,
+                                  StatID::TotalCorrectMoves,
+                                  StatID::TotalMistakes,
+                                  StatID::TotalUndos,
+                                  StatID::TotalHints,
+                                  StatID::LifetimeAccuracy,
+                                  StatID::AverageAccuracy,
+                                  StatID::AverageTimePerPuzzle};
 
 TEST_F(StatValueTest, AFirstStartShowsZerosDashesAndFullAccuracy) {
   StatsManager& owner = Owner();
@@ -63,11 +85,13 @@ TEST_F(StatValueTest, AFirstStartShowsZerosDashesAndFullAccuracy) {
     if (!kValued.contains(id) || id == StatID::AverageTimePerPuzzle) expected = "-";
     EXPECT_EQ(owner.GetStatValue(id), expected);
   }
-  for (StatID id : {StatID::DifficultyPlayed, StatID::DifficultyCompleted, StatID::DifficultyFailed}) {
+  for (StatID id :
+       {StatID::DifficultyPlayed, StatID::DifficultyCompleted, StatID::DifficultyFailed}) {
     EXPECT_EQ(owner.GetStatValue(id, {Difficulty::Easy}), "0");
   }
-  for (StatID id : {StatID::DifficultyAvgTime, StatID::DifficultyAccuracy, StatID::DifficultyAvgMoves,
-                    StatID::DifficultyAvgUndos, StatID::DifficultyAvgHints}) {
+  for (StatID id :
+       {StatID::DifficultyAvgTime, StatID::DifficultyAccuracy, StatID::DifficultyAvgMoves,
+        StatID::DifficultyAvgUndos, StatID::DifficultyAvgHints}) {
     EXPECT_EQ(owner.GetStatValue(id, {Difficulty::Expert}), "-") << platform::EnumName(id);
   }
 }
@@ -167,9 +191,9 @@ TEST_F(StatValueTest, DifficultyValuesComeFromTheContextsRecord) {
     EXPECT_EQ(owner.GetStatValue(c.id, StatContext{c.difficulty}), c.text)
         << platform::EnumName(c.id) << " " << platform::EnumName(c.difficulty);
   }
-  for (Difficulty difficulty : {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard,
-                                Difficulty::Expert, Difficulty::Daily, Difficulty::Fast,
-                                Difficulty::Starter}) {
+  for (Difficulty difficulty :
+       {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard, Difficulty::Expert,
+        Difficulty::Daily, Difficulty::Fast, Difficulty::Starter}) {
     EXPECT_EQ(owner.GetStatValue(StatID::DifficultyAvgMistakes, {difficulty}), "-");
     EXPECT_EQ(owner.GetStatValue(StatID::DifficultyCompletionRate, {difficulty}), "-");
   }

@@ -64,8 +64,10 @@ class StatsTest : public ::testing::Test {
       owner.RegisterMove();
       owner.RegisterMistake();
     }
-    for (int i = 0; i < game.hints; ++i) owner.RegisterHint();
-    for (int i = 0; i < game.undos; ++i) owner.RegisterUndo();
+    for (int i = 0; i < game.hints; ++i)
+      owner.RegisterHint();
+    for (int i = 0; i < game.undos; ++i)
+      owner.RegisterUndo();
     owner.EndSession(game.won);
   }
 

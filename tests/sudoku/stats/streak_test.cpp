@@ -50,7 +50,8 @@ TEST_P(StreakTest, WinsCountConsecutiveUtcDaysWhateverTheLocalZone) {
     LeaveScene();
     platform::PlayerPrefs::DeleteAll();
     for (const WinAt& win : streakCase.wins) {
-      SCOPED_TRACE(win.lastDate + " " + std::to_string(win.hour) + ":" + std::to_string(win.minute));
+      SCOPED_TRACE(win.lastDate + " " + std::to_string(win.hour) + ":" +
+                   std::to_string(win.minute));
       harness.wallClock().SetUtc(win.year, win.month, win.day, win.hour, win.minute);
       Play(Game{});
       const hub::StreakStats& streak = Owner().global.streak;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+#include "platform/tween/tween.h"
+
+namespace platform {
+class ScrollRect;
+}
+
+namespace hub {
+
+// Holds a scroll view at one position: whatever scrolls it springs back there in 0.2 s.
+class ScrollLock : public platform::Component {
+ public:
+  static constexpr float kSpringSeconds = 0.2f;
+
+  platform::Handle<platform::ScrollRect> scrollRect;  // its own when not set
+  platform::Vector2 lockedPosition{0, 0};             // normalised
+  float resetDelay = 2;                               // designer data, not read
+  float resetDuration = 0.5f;                         // designer data, not read
+
+  void Start() override;
+  void OnDestroy() override;
+
+  // The spring running now (none when the view rests).
+  const platform::Tween& springTween() const { return spring_; }
+
+ private:
+  void OnScrolled(platform::Vector2 position);
+
+  platform::Tween spring_;
+  platform::Vector2 written_;  // the position the spring last set
+  std::uint64_t subscription_ = 0;
+};
+
+}  // namespace hub

@@ -1,0 +1,112 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/clock.h"
+#include "platform/core/engine.h"
+#include "platform/sdl/renderer.h"
+#include "platform/ui/build.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
+
+namespace {
+
+using namespace platform;
+
+// A screen of 500 drawn widgets: 25 rows of 5 buttons (background and label), each with an
+// icon and a caption beside it, laid out by nested row and column groups.
+class UiScreen {
+ public:
+  UiScreen() : engine_(Options()) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* column = MakeRect(canvas, "Column");
+    AddColumn(column, 8, {20, 20, 20, 20});
+    int count = 0;
+    for (int row_index = 0; row_index < 25; ++row_index) {
+      GameObject* row = MakeRect(column, "Row" + std::to_string(row_index));
+      AddRow(row, 8);
+      for (int i = 0; i < 5; ++i) {
+        GameObject* cell = MakeRect(row, "Cell");
+        Button* button = MakeButton(cell, "Button", "Play " + std::to_string(i), [] {});
+        Place(&button->gameObject(), {0, 0.5f}, {120, 50}, {0, 0});
+        MakeIcon(cell, "Icon", static_cast<IconKind>((row_index + i) % kIconKindCount),
+                 Theme::kPrimary, 40);
+        Text* caption = MakeText(cell, "Caption", std::to_string(row_index * 5 + i), 24);
+        caption->SetAlignment(TextAnchor::LowerRight);
+        count += 4;
+      }
+    }
+    widgets_ = count;
+    Step();
+  }
+
+  void Step() {
+    clock_.Advance(1.0 / 60);
+    engine_.Step();
+  }
+  void Hover(int frame) {
+    PointerEvent move;
+    move.type = PointerEvent::Type::Move;
+    move.position = {static_cast<float>(37 * frame % 1080), static_cast<float>(53 * frame % 1920)};
+    engine_.input().QueuePointer(move);
+  }
+  int widgets() const { return widgets_; }
+
+ private:
+  EngineOptions Options() {
+    EngineOptions options;
+    options.clock = &clock_;
+    options.randomSeed = 1;
+    return options;
+  }
+  ManualClock clock_;
+  Engine engine_;
+  int widgets_ = 0;
+};
+
+// Layout and hit testing of a frame, with nothing drawn (the headless game).
+void BM_UiFrameHeadless(benchmark::State& state) {
+  UiScreen screen;
+  int frame = 0;
+  for (auto _ : state) {
+    screen.Hover(++frame);
+    screen.Step();
+  }
+  state.counters["widgets"] = screen.widgets();
+}
+BENCHMARK(BM_UiFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+// Layout alone.
+void BM_UiLayout(benchmark::State& state) {
+  UiScreen screen;
+  for (auto _ : state)
+    UiSystem::Get().LayoutNow();
+}
+BENCHMARK(BM_UiLayout)->Unit(benchmark::kMicrosecond);
+
+// A whole frame drawn by the software renderer at 1080 x 1920 (textures cached).
+void BM_UiFrameSoftwareRenderer(benchmark::State& state) {
+  UiScreen screen;
+  std::unique_ptr<Renderer2D> renderer = CreateSoftwareRenderer(1080, 1920);
+  if (renderer == nullptr) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  UiSystem::Get().AttachRenderer(renderer.get());
+  screen.Step();
+  int frame = 0;
+  for (auto _ : state) {
+    screen.Hover(++frame);
+    screen.Step();
+  }
+  UiSystem::Get().AttachRenderer(nullptr);
+  state.counters["widgets"] = screen.widgets();
+}
+BENCHMARK(BM_UiFrameSoftwareRenderer)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,93 @@
+#include "sudoku/game/yv_game_overs.h"
+
+#include <fmt/format.h>
+
+#include "app/navigation/yv_scene_manager.h"
+#include "app/profile/tq_stats_data.h"
+#include "app/ui_services/yv_audio_manager.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/ui/text.h"
+#include "sudoku/board/yv_assets_manager.h"
+#include "sudoku/game/game_reports.h"
+#include "sudoku/levels/difficulty.h"
+#include "sudoku/saved/yv_back_resume.h"
+#include "sudoku/stats/yv_trophy_manager.h"
+
+namespace hub {
+namespace {
+
+void SetActive(const platform::Handle<platform::GameObject>& object, bool active) {
+  if (platform::GameObject* found = object.Get()) found->SetActive(active);
+}
+
+void SetText(const platform::Handle<platform::Text>& text, const std::string& value) {
+  if (platform::Text* found = text.Get()) found->SetText(value);
+}
+
+void PlaySound(CLIP_NAME name) {
+  if (YV_AudioManager* audio = YV_AudioManager::instance.Get()) audio->Play(name);
+}
+
+}  // namespace
+
+void YV_GameOvers::ShowWon() {
+  if (TQ_StatsData::_isGameOver) return;
+  TQ_StatsData::_isGameOver = true;
+  TQ_StatsData::SetLevelOn(TQ_StatsData::LevelOn() + 1);
+  SetActive(_wonNext, false);
+  if (TQ_StatsData::DifficultySelected() == static_cast<int>(Difficulty::Daily)) {
+    if (TQ_StatsData::_dailyDatePlaying) {
+      YV_TrophyManager::Instance()->AwardTrophy(TrophyType::DailyChallenge,
+                                                *TQ_StatsData::_dailyDatePlaying);
+    } else {
+      platform::Log::Warning("A daily game was won without its date: no trophy is awarded");
+    }
+  } else if (const YV_AssetsManager* catalogue = YV_AssetsManager::instance.Get()) {
+    SetActive(_wonNext, catalogue->GetLevel() != nullptr);
+  }
+  SetActive(_Won, true);
+  SetText(_wonTitle, "Victory");
+  const int solvedBy = platform::Engine::Current().random().Range(15, 30);
+  SetText(_wonSubTitle, fmt::format("Only {}% have solved this!", solvedBy));
+  YV_BackResume::ClearSavedGame();
+  PlaySound(CLIP_NAME::GameComplete);
+  GameReports::LogEvent(GameReports::kLevelComplete, TQ_StatsData::LevelWon() - 1, 0);
+  GameReports::SetPlayerData("level", TQ_StatsData::LevelWon());
+}
+
+void YV_GameOvers::ShowLost(const std::string& title, const std::string& subtitle) {
+  if (TQ_StatsData::_isGameOver) return;
+  TQ_StatsData::_isGameOver = true;
+  SetActive(_Lost, true);
+  SetText(_lostTitle, title);
+  SetText(_lostSubTitle, subtitle);
+  YV_BackResume::ClearSavedGame();
+  PlaySound(CLIP_NAME::GameLost);
+  GameReports::LogEvent(GameReports::kLevelFailed, TQ_StatsData::LevelWon(), 0);
+}
+
+void YV_GameOvers::Click_Next() {
+  if (YV_SceneManager* navigator = YV_SceneManager::instance.Get()) {
+    navigator->ReloadCurrentCoreScene();
+  }
+}
+
+void YV_GameOvers::Click_Retry() {
+  if (YV_SceneManager* navigator = YV_SceneManager::instance.Get()) {
+    navigator->ReloadCurrentCoreScene();
+  }
+}
+
+void YV_GameOvers::Click_Home() {
+  if (YV_SceneManager* navigator = YV_SceneManager::instance.Get()) {
+    navigator->LoadCoreScene(CoreScene::MainMenu);
+  }
+}
+
+void YV_GameOvers::Reset() {
+  SetActive(_Won, false);
+  SetActive(_Lost, false);
+}
+
+}  // namespace hub

@@ -1,0 +1,180 @@
+#include "tests/sudoku/play/play_fixture.h"
+
+#include <memory>
+
+#include "app/frame/persistent_frame.h"
+#include "app/navigation/yv_scene_manager.h"
+#include "app/profile/pref_bool.h"
+#include "app/profile/tq_stats_data.h"
+#include "app/ui_services/tq_toast.h"
+#include "app/ui_services/tq_toast_manager.h"
+#include "app/ui_services/ui_services_setup.h"
+#include "platform/audio/audio_system.h"
+#include "platform/core/engine.h"
+#include "platform/core/rect_transform.h"
+#include "platform/core/scene.h"
+#include "platform/ui/text.h"
+#include "services/ads/ads_wrapper.h"
+#include "sudoku/board/yv_main_grid.h"
+#include "sudoku/game/game_reports.h"
+#include "sudoku/game/yv_booster_bar.h"
+#include "sudoku/game/yv_game_manager.h"
+#include "sudoku/scenes/sudoku_game_scene.h"
+#include "sudoku/settings/yv_settings_key.h"
+#include "sudoku/widgets/yv_item_slot_picker.h"
+#include "sudoku/widgets/yv_item_sub_grid.h"
+#include "sudoku/widgets/yv_slot_picker.h"
+
+namespace hub::playtest {
+
+void GameSceneTest::SetUp() {
+  TQ_StatsData::ResetSessionState();
+  Ads_Wrapper::ResetForTests();
+  GameReports::SetAnalyticsSink([this](int id, int value, int value2) {
+    events.push_back({id, value, value2});
+  });
+  GameReports::SetPlayerDataSink(
+      [this](const std::string& key, int value) { playerData.emplace_back(key, value); });
+  RegisterSudokuGameScene();
+  platform::SceneManager::Register("Boot", [](platform::Scene&) {
+    platform::GameObject* managers = BuildPersistentFrame();
+    if (managers->GetComponentInChildren<TQ_ToastManager>(true) == nullptr) {
+      AddUiServices(managers);
+    }
+  });
+  platform::SceneManager::Register(
+      "MainMenu", [](platform::Scene&) { platform::CreateGameObject("MainMenuRoot"); });
+  ASSERT_TRUE(harness.engine().LoadNow("Boot"));
+  harness.Step();
+  WriteDefaultSettings();
+}
+
+void GameSceneTest::TearDown() {
+  GameReports::SetAnalyticsSink({});
+  GameReports::SetPlayerDataSink({});
+  Ads_Wrapper::ResetForTests();
+  TQ_StatsData::ResetSessionState();
+}
+
+void GameSceneTest::WriteDefaultSettings() {
+  const std::pair<YV_SettingsKey, bool> defaults[] = {
+      {YV_SettingsKey::sounds, true},
+      {YV_SettingsKey::vibrations, false},
+      {YV_SettingsKey::timer, true},
+      {YV_SettingsKey::animated_scoring, true},
+      {YV_SettingsKey::mistake_limit, true},
+      {YV_SettingsKey::hightlight_areas, false},
+      {YV_SettingsKey::highlight_identical_numbers, true},
+      {YV_SettingsKey::auto_remove_notes, true},
+  };
+  for (const auto& [key, on] : defaults)
+    PrefBool::SetBool(SettingKeyName(key), on);
+}
+
+void GameSceneTest::StartGame(Difficulty difficulty, int counter) {
+  TQ_StatsData::SetDifficultySelected(static_cast<int>(difficulty));
+  TQ_StatsData::SetLevelOn(counter);
+  events.clear();
+  YV_SceneManager::instance->LoadCoreScene(CoreScene::Game);
+  Settle();
+  ASSERT_EQ(ActiveScene(), "Game");
+}
+
+void GameSceneTest::Settle() {
+  harness.Step();
+  for (int i = 0; i < 600 && YV_SceneManager::instance->IsBusy(); ++i)
+    harness.Step();
+  ASSERT_FALSE(YV_SceneManager::instance->IsBusy());
+  harness.Step();
+}
+
+std::string GameSceneTest::ActiveScene() const {
+  const platform::Scene* scene = platform::SceneManager::GetActiveScene();
+  return scene == nullptr ? std::string() : scene->name();
+}
+
+void GameSceneTest::Tap(platform::GameObject* element) {
+  ASSERT_NE(element, nullptr);
+  const platform::Vector2 point =
+      element->transformAs<platform::RectTransform>().WorldRect().center();
+  auto& input = harness.engine().input();
+  input.QueuePointer({platform::PointerEvent::Type::Down, 0, point});
+  harness.Step();
+  input.QueuePointer({platform::PointerEvent::Type::Up, 0, point});
+  harness.Step();
+}
+
+void GameSceneTest::TapCell(int row, int col) {
+  Tap(&Cell(row, col).gameObject());
+}
+
+void GameSceneTest::TapDigit(int digit) {
+  YV_ItemSlotPicker* button = YV_SlotPicker::instance->_items.at(digit - 1).Get();
+  ASSERT_NE(button, nullptr);
+  Tap(&button->gameObject());
+}
+
+void GameSceneTest::TapTool(const std::string& name) {
+  TapPath("GameCanvas/Frame/BoosterBar/" + name + "/Button");
+}
+
+void GameSceneTest::TapPath(const std::string& path) {
+  Tap(Find(path));
+}
+
+platform::GameObject* GameSceneTest::Find(const std::string& path) {
+  return platform::GameObject::Find(path);
+}
+
+YV_MainGrid& GameSceneTest::Grid() {
+  return *YV_MainGrid::instance;
+}
+YV_GameManager& GameSceneTest::Controller() {
+  return *YV_GameManager::instance;
+}
+
+YV_ItemSubGrid& GameSceneTest::Cell(int row, int col) {
+  return *Grid()._gridItems.at(static_cast<std::size_t>(row * 9 + col));
+}
+
+YV_BoosterBtn& GameSceneTest::Booster(const std::string& name) {
+  platform::GameObject* button = Find("GameCanvas/Frame/BoosterBar/" + name + "/Button");
+  return *button->GetComponent<YV_BoosterBtn>();
+}
+
+int GameSceneTest::Solution(int row, int col) {
+  return Grid()._levelSelected->GetSolution(row, col);
+}
+
+std::pair<int, int> GameSceneTest::FirstEmpty() {
+  for (int i = 0; i < 81; ++i) {
+    if (Cell(i / 9, i % 9).IsEmpty()) return {i / 9, i % 9};
+  }
+  return {-1, -1};
+}
+
+int GameSceneTest::ConflictingDigit(int row, int col) {
+  for (int digit = 1; digit <= 9; ++digit) {
+    if (!Grid().board().IsValidPlacement(Cell(row, col), digit)) return digit;
+  }
+  return 0;
+}
+
+std::vector<std::string> GameSceneTest::Sounds() const {
+  std::vector<std::string> names;
+  if (platform::AudioSystem* audio = platform::AudioSystem::Find()) {
+    for (const platform::PlayedClip& clip : audio->PlayedClips())
+      names.push_back(clip.name);
+  }
+  return names;
+}
+
+std::vector<std::string> GameSceneTest::Toasts() const {
+  std::vector<std::string> texts;
+  for (const TQ_Toast* toast : platform::FindObjectsOfType<TQ_Toast>()) {
+    if (toast->_text) texts.push_back(toast->_text->text());
+  }
+  return texts;
+}
+
+}  // namespace hub::playtest

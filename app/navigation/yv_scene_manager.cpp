@@ -5,20 +5,9 @@
 #include "platform/core/scene.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/ui_tweens.h"
 
 namespace hub {
-namespace {
-// The overlay's alpha towards a value over the fade time, in real time.
-platform::Tween FadeTo(platform::CanvasGroup& overlay, float alpha, float duration) {
-  platform::CanvasGroup* group = &overlay;
-  return platform::Tweens::To([group] { return group->alpha(); },
-                              [group](float value) { group->SetAlpha(value); }, alpha, duration)
-      .SetTarget(group)
-      .SetLink(group->gameObject())
-      .SetEase(platform::Ease::Linear)
-      .SetUpdate(true);
-}
-}  // namespace
 
 void YV_SceneManager::Start() {
   BuildMaps();
@@ -96,14 +85,18 @@ platform::Routine YV_SceneManager::FadeOut() {
   platform::CanvasGroup* overlay = fadeCanvas.Get();
   if (overlay == nullptr) co_return;
   overlay->SetBlocksRaycasts(true);
-  platform::Tween fade = FadeTo(*overlay, 1.0f, fadeDuration);
+  platform::Tween fade = platform::DOFade(*overlay, 1.0f, fadeDuration)
+                             .SetEase(platform::Ease::Linear)
+                             .SetUpdate(true);
   co_await fade;
 }
 
 platform::Routine YV_SceneManager::FadeIn() {
   platform::CanvasGroup* overlay = fadeCanvas.Get();
   if (overlay == nullptr) co_return;
-  platform::Tween fade = FadeTo(*overlay, 0.0f, fadeDuration);
+  platform::Tween fade = platform::DOFade(*overlay, 0.0f, fadeDuration)
+                             .SetEase(platform::Ease::Linear)
+                             .SetUpdate(true);
   co_await fade;
   if (platform::CanvasGroup* still_there = fadeCanvas.Get()) still_there->SetBlocksRaycasts(false);
 }

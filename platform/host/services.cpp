@@ -22,7 +22,7 @@ void InstallServices(Engine& engine, const ServiceSettings& settings) {
   audio.driver = settings.audio;
   engine.AddService(std::make_unique<AudioSystem>(engine, audio));
   engine.AddService(std::make_unique<TweenManager>(engine));
-  engine.AddService(std::make_unique<UiSystem>());
+  UiSystem::Get();  // added on first use; a canvas may have asked for it already
 }
 
 }  // namespace platform

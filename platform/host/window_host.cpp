@@ -237,6 +237,16 @@ void WindowHost::PumpEvents() {
         if (key != KeyCode::None) input.QueueKeyUp(key);
         break;
       }
+      case SDL_MOUSEWHEEL: {
+        int mouse_x = 0;
+        int mouse_y = 0;
+        SDL_GetMouseState(&mouse_x, &mouse_y);
+        const float direction = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        UiSystem::Get().QueueScroll(
+            to_screen(mouse_x, mouse_y),
+            {event.wheel.preciseX * direction, event.wheel.preciseY * direction});
+        break;
+      }
       case SDL_TEXTINPUT:
         input.QueueText(event.text.text);
         break;

@@ -45,6 +45,9 @@ class SdlRenderer final : public Renderer2D {
     surface_.reset();
   }
 
+  // The output's height converts y; it is read again at every BeginFrame (windows resize).
+  void RefreshOutputHeight() { output_height_ = OutputSize().height; }
+
   PixelSize OutputSize() const override {
     int width = 0;
     int height = 0;
@@ -220,9 +223,6 @@ class SdlRenderer final : public Renderer2D {
   std::uint32_t next_id_ = 1;
   int output_height_ = 0;
   std::vector<SDL_Vertex> scratch_;
-
- public:
-  void RefreshOutputHeight() { output_height_ = OutputSize().height; }
 };
 
 }  // namespace

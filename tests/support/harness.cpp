@@ -5,6 +5,8 @@
 #include "platform/device/device.h"
 #include "platform/host/services.h"
 #include "platform/prefs/pref_store.h"
+#include "platform/ui/rect_transform_utility.h"
+#include "platform/ui/ui_system.h"
 
 namespace kvtest {
 
@@ -64,7 +66,9 @@ bool Harness::Tap(std::string_view objectName) {
   if (object == nullptr) return false;
   auto* rect = dynamic_cast<platform::RectTransform*>(&object->transform());
   if (rect == nullptr) return false;
-  TapAt(rect->WorldRect().center());
+  // Where the element is now, also when its screen was built in this very frame.
+  platform::UiSystem::Get().LayoutNow();
+  TapAt(platform::RectTransformUtility::ScreenRect(*rect).center());
   return true;
 }
 

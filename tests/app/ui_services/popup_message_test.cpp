@@ -3,6 +3,7 @@
 
 #include "app/ui_services/popup_message.h"
 #include "platform/core/time.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "tests/app/ui_services/ui_services_fixture.h"
@@ -115,7 +116,9 @@ TEST_F(PopupMessageTest, SubtitleAndButtonLabelsFollowTheRequest) {
     SCOPED_TRACE(c.name);
     popup().Show(c.request);
     EXPECT_EQ(popup().subtitleText->gameObject().activeSelf(), c.subtitleShown);
-    if (c.subtitleShown) EXPECT_EQ(popup().subtitleText->text(), c.request.subtitle);
+    if (c.subtitleShown) {
+      EXPECT_EQ(popup().subtitleText->text(), c.request.subtitle);
+    }
     EXPECT_EQ(popup().dualButtonObj->activeSelf(), c.dual);
     EXPECT_EQ(popup().singleButtonObj->activeSelf(), !c.dual);
     if (c.dual) {

@@ -258,9 +258,20 @@ TEST_F(Draw, TextIsCrispAndTintedAndItsTexturesAreFreedWhenUnused) {
   }
   EXPECT_GT(dark, 300);
   EXPECT_GT(solid, 100);  // whole pixels of ink: drawn at its own size, not scaled
+  // One white texture, tinted: the ink turns red and no black is left.
   label->SetColor(kRed);
-  const Color tinted = Render().AtUi(100, 100);
-  (void)tinted;
+  const RgbaImage red = Render();
+  int reds = 0;
+  int blacks = 0;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const Color c = red.AtUi(x, y);
+      if (c.r > 0.95f && c.g < 0.05f) ++reds;
+      if (c.r < 0.05f) ++blacks;
+    }
+  }
+  EXPECT_EQ(reds, solid);
+  EXPECT_EQ(blacks, 0);
 
   UiSystem::Get().AttachRenderer(renderer.get());
   harness.Step();

@@ -132,14 +132,13 @@ TEST_F(Events, HandlerThatDestroysItsObjectLeavesTheDispatchSafe) {
   probe->onEvent = [probe](const std::string& event) {
     if (event == "Down") Destroy(&probe->gameObject());
   };
-  Probe* other = ProbeBox<Probe>(canvas, "Other", {600, 0, 400, 400}, log);
+  ProbeBox<Probe>(canvas, "Other", {600, 0, 400, 400}, log);
   uitest::Down(harness, {100, 100});
   uitest::MoveTo(harness, {120, 100});
   uitest::Up(harness, {120, 100});
   uitest::Tap(harness, {800, 200});
   EXPECT_EQ(uitest::WithoutHover(log),
             (Log{"Doomed:Down", "Other:Down", "Other:Up", "Other:Click"}));
-  (void)other;
 }
 
 TEST_F(Events, HandlerThatThrowsIsLoggedAndTheRestGoesOn) {

@@ -5,6 +5,7 @@
 #include "app/navigation/yv_scene_manager.h"
 #include "app/profile/tq_stats_data.h"
 #include "platform/core/rect_transform.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "sudoku/board/yv_main_grid.h"
 #include "sudoku/game/game_reports.h"
@@ -68,7 +69,8 @@ TEST_F(BoardStart, DigitCountersArriveHalfASecondLaterAndAFullDigitLeavesTheRow)
   }
   // Place every missing copy of one digit: its button disappears, then an eraser brings it back.
   int digit = 1;
-  while (placed[static_cast<std::size_t>(digit)] == 9) ++digit;
+  while (placed[static_cast<std::size_t>(digit)] == 9)
+    ++digit;
   std::pair<int, int> last{-1, -1};
   for (int i = 0; i < 81; ++i) {
     if (Cell(i / 9, i % 9).IsEmpty() && Solution(i / 9, i % 9) == digit) {

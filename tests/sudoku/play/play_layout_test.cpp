@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/core/rect_transform.h"
+#include "platform/headless/snapshot.h"
+#include "tests/sudoku/play/play_fixture.h"
+#include "tests/support/temp_dir.h"
+
+namespace hub::playtest {
+namespace {
+
+using GameLayout = GameSceneTest;
+
+bool Inside(const platform::Rect& inner, float width, float height) {
+  return inner.xMin() >= -0.5f && inner.yMin() >= -0.5f && inner.xMax() <= width + 0.5f &&
+         inner.yMax() <= height + 0.5f;
+}
+
+// Every window shape shows the whole portrait screen: the board square and centred, the bars
+// and the digit row on screen. KV_PLAY_SNAPSHOTS names a folder to keep the pictures in.
+TEST_F(GameLayout, TheWholeScreenFitsEveryWindowWithASquareBoard) {
+  StartGame(Difficulty::Starter, 0);
+  harness.StepSeconds(0.6);
+  kvtest::TempDir scratch;
+  const char* keep = std::getenv("KV_PLAY_SNAPSHOTS");
+  const std::string folder = keep != nullptr ? keep : scratch.path();
+  const std::pair<int, int> windows[] = {{1080, 1920}, {720, 1280}, {1920, 1080},
+                                         {1280, 720},  {900, 1000}, {600, 1600}};
+  for (const auto& [width, height] : windows) {
+    const std::string name = std::to_string(width) + "x" + std::to_string(height);
+    // A window resized: the canvas refits on the next frame.
+    harness.engine().screen().widthPixels = width;
+    harness.engine().screen().heightPixels = height;
+    harness.StepFrames(2);
+    ASSERT_TRUE(platform::RenderSnapshotPng(harness.engine(), folder + "/game_" + name + ".png",
+                                            width, height))
+        << name;
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    const platform::Rect board =
+        Find("GameCanvas/Frame/BoardFrame")->transformAs<platform::RectTransform>().WorldRect();
+    EXPECT_NEAR(board.width, board.height, 1.0f) << name;
+    EXPECT_NEAR(board.center().x, w / 2, 1.0f) << name;
+    EXPECT_GT(board.width, std::min(w, h * 1080 / 1920) * 0.85f) << name;
+    for (const char* part :
+         {"GameCanvas/Frame/TopBar", "GameCanvas/Frame/SubBar", "GameCanvas/Frame/BoardFrame",
+          "GameCanvas/Frame/BoosterBar", "GameCanvas/Frame/DigitRow"}) {
+      EXPECT_TRUE(Inside(Find(part)->transformAs<platform::RectTransform>().WorldRect(), w, h))
+          << name << " " << part;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace hub::playtest

@@ -6,6 +6,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
 #include "platform/sdl/renderer.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/build.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -17,7 +18,8 @@ namespace {
 using namespace platform;
 
 // A screen of 500 drawn widgets: 25 rows of 5 buttons (background and label), each with an
-// icon and a caption beside it, laid out by nested row and column groups.
+// icon and a caption beside it, laid out by nested row and column groups; 200 tweens run on it
+// for ever (the icons pulse, the captions bob), as a busy menu's do.
 class UiScreen {
  public:
   UiScreen() : engine_(Options()) {
@@ -32,10 +34,18 @@ class UiScreen {
         GameObject* cell = MakeRect(row, "Cell");
         Button* button = MakeButton(cell, "Button", "Play " + std::to_string(i), [] {});
         Place(&button->gameObject(), {0, 0.5f}, {120, 50}, {0, 0});
-        MakeIcon(cell, "Icon", static_cast<IconKind>((row_index + i) % kIconKindCount),
-                 Theme::kPrimary, 40);
+        Image* icon =
+            MakeIcon(cell, "Icon", static_cast<IconKind>((row_index + i) % kIconKindCount),
+                     Theme::kPrimary, 40);
         Text* caption = MakeText(cell, "Caption", std::to_string(row_index * 5 + i), 24);
         caption->SetAlignment(TextAnchor::LowerRight);
+        if (tweens_ < 200) {
+          DOScale(icon->transform(), 1.2f, 0.8f).SetLoops(-1, LoopType::Yoyo);
+          DOAnchorPosY(caption->transformAs<RectTransform>(), 6.0f, 1.1f)
+              .SetRelative()
+              .SetLoops(-1, LoopType::Yoyo);
+          tweens_ += 2;
+        }
         count += 4;
       }
     }
@@ -54,6 +64,7 @@ class UiScreen {
     engine_.input().QueuePointer(move);
   }
   int widgets() const { return widgets_; }
+  int tweens() const { return tweens_; }
 
  private:
   EngineOptions Options() {
@@ -65,6 +76,7 @@ class UiScreen {
   ManualClock clock_;
   Engine engine_;
   int widgets_ = 0;
+  int tweens_ = 0;
 };
 
 // Layout and hit testing of a frame, with nothing drawn (the headless game).
@@ -76,6 +88,7 @@ void BM_UiFrameHeadless(benchmark::State& state) {
     screen.Step();
   }
   state.counters["widgets"] = screen.widgets();
+  state.counters["tweens"] = screen.tweens();
 }
 BENCHMARK(BM_UiFrameHeadless)->Unit(benchmark::kMicrosecond);
 
@@ -104,6 +117,7 @@ void BM_UiFrameSoftwareRenderer(benchmark::State& state) {
   }
   UiSystem::Get().AttachRenderer(nullptr);
   state.counters["widgets"] = screen.widgets();
+  state.counters["tweens"] = screen.tweens();
 }
 BENCHMARK(BM_UiFrameSoftwareRenderer)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include "app/frame/yv_managers.h"
 #include "app/navigation/scene_table.h"
 #include "app/navigation/yv_scene_manager.h"
+#include "app/ui_services/ui_services_setup.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/build.h"
 #include "platform/ui/canvas_group.h"
@@ -35,6 +36,8 @@ platform::GameObject* BuildPersistentFrame() {
 
   managers->AddComponent<FrameRateManager>();
   managers->AddComponent<YV_BackResume>();
+  // Toasts, popups, loading overlays and the sound player: every scene has them.
+  AddUiServices(managers);
   return managers;
 }
 

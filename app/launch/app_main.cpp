@@ -18,6 +18,7 @@
 #include "platform/host/services.h"
 #include "platform/host/window_host.h"
 #include "sdk/core/backend_origin.h"
+#include "sudoku/scenes/sudoku_game_scene.h"
 #include "sdk/player_data/player_data_definition.h"
 
 namespace hub {
@@ -145,6 +146,8 @@ void InstallHub() {
   PlovanSDK::PlayerDataDefinition::SetSyncingFlagHook(
       [](bool syncing) { TQ_StatsData::IS_SYNCING_SERVER = syncing; });
   RegisterHubScenes();
+  // The games' own scenes replace their placeholders.
+  RegisterSudokuGameScene();
 }
 
 int RunKivanta(const std::vector<std::string>& arguments) {

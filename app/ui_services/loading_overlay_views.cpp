@@ -26,12 +26,12 @@ platform::Image* AddTapSurface(platform::GameObject* view, platform::Color color
 platform::GameObject* MakeSpinner(platform::GameObject* parent, float size) {
   platform::GameObject* holder = platform::MakeRect(parent, "Spinner");
   platform::Place(holder, {0.5f, 0.5f}, {size, size});
-  platform::Image* track = platform::MakePanel(holder, "Track", kSurfaceAlt,
-                                               platform::Sprite::Ring(size * 0.1f));
+  platform::Image* track =
+      platform::MakePanel(holder, "Track", kLines, platform::Sprite::Ring(size * 0.1f));
   track->SetType(platform::Image::Type::Simple);
   track->SetRaycastTarget(false);
-  platform::Image* arc = platform::MakePanel(holder, "Arc", kPrimary,
-                                             platform::Sprite::Ring(size * 0.1f));
+  platform::Image* arc =
+      platform::MakePanel(holder, "Arc", kPrimary, platform::Sprite::Ring(size * 0.1f));
   arc->SetRaycastTarget(false);
   arc->SetType(platform::Image::Type::Filled);
   arc->SetFillMethod(platform::Image::FillMethod::Radial360);
@@ -50,8 +50,8 @@ void BuildLoadingOverlays(platform::GameObject* managers) {
   auto* just_loading = just->AddComponent<View_JustLoading>();
   platform::GameObject* just_view = platform::MakeRect(just, "View");
   AddTapSurface(just_view, kScrim, just_loading);
-  platform::Image* card = platform::MakePanel(just_view, "Card", kSurface,
-                                              platform::Sprite::RoundedRect(kRadiusLarge));
+  platform::Image* card =
+      platform::MakePanel(just_view, "Card", kSurface, platform::Sprite::RoundedRect(kRadiusLarge));
   card->SetRaycastTarget(false);
   platform::Place(&card->gameObject(), {0.5f, 0.5f}, {560, 380});
   platform::GameObject* spinner = MakeSpinner(&card->gameObject(), 132);

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "app/ui_services/group_fade.h"
 #include "app/ui_services/yv_audio_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_tweens.h"
 
 namespace hub {
 namespace {
@@ -100,7 +100,7 @@ void Popup_Message::AnimateIn() {
   KillTweens();
   if (platform::CanvasGroup* group = canvasGroup.Get()) {
     group->SetAlpha(0);
-    FadeGroup(*group, 1, animTime);
+    platform::DOFade(*group, 1, animTime);
   }
   if (platform::GameObject* card = panel.Get()) {
     card->transform().SetLocalScale({kHiddenScale, kHiddenScale, kHiddenScale});
@@ -126,7 +126,7 @@ void Popup_Message::Hide() {
     hiding_ = false;
     TryShowNext();
   };
-  if (platform::CanvasGroup* group = canvasGroup.Get()) FadeGroup(*group, 0, animTime);
+  if (platform::CanvasGroup* group = canvasGroup.Get()) platform::DOFade(*group, 0, animTime);
   platform::GameObject* card = panel.Get();
   if (card == nullptr) {
     finish();

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/ui_services/group_fade.h"
 #include "platform/core/transform.h"
 #include "platform/tween/effects.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_tweens.h"
 
 namespace hub {
 namespace {
@@ -26,7 +26,7 @@ void Popup_Reward::Show(const platform::Sprite& iconSprite, int amount) {
   if (platform::CanvasGroup* group = canvasGroup.Get()) {
     platform::Tweens::Kill(group);
     group->SetAlpha(0);
-    FadeGroup(*group, 1, kFadeSeconds);
+    platform::DOFade(*group, 1, kFadeSeconds);
   }
   platform::GameObject* holder_object = holder.Get();
   if (holder_object == nullptr) return;
@@ -37,14 +37,15 @@ void Popup_Reward::Show(const platform::Sprite& iconSprite, int amount) {
   // out-back growth instead of replacing it (which would leave the holder at zero).
   const int swings = platform::tween_detail::PunchSwings(kPunchVibrato, kGrowSeconds);
   platform::Handle<platform::GameObject> target(holder_object);
-  platform::Tweens::Float(0, 1, kGrowSeconds,
-                          [target, swings](float t) {
-                            if (!target) return;
-                            const float grown = platform::Evaluate(platform::Ease::OutBack, t);
-                            const platform::Vector3 punch = platform::tween_detail::PunchOffset(
-                                {kPunch, kPunch, kPunch}, t, swings, kPunchElasticity);
-                            target->transform().SetLocalScale(platform::Vector3::One() * grown + punch);
-                          })
+  platform::Tweens::Float(
+      0, 1, kGrowSeconds,
+      [target, swings](float t) {
+        if (!target) return;
+        const float grown = platform::Evaluate(platform::Ease::OutBack, t);
+        const platform::Vector3 punch = platform::tween_detail::PunchOffset(
+            {kPunch, kPunch, kPunch}, t, swings, kPunchElasticity);
+        target->transform().SetLocalScale(platform::Vector3::One() * grown + punch);
+      })
       .SetEase(platform::Ease::Linear)
       .SetTarget(box)
       .SetLink(*holder_object);

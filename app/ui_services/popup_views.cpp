@@ -42,8 +42,8 @@ void BuildPopupMessage(platform::GameObject* managers) {
   auto* group = root->AddComponent<platform::CanvasGroup>();
   AddScrim(root);
 
-  platform::Image* card = platform::MakePanel(root, "Panel", kSurface,
-                                              platform::Sprite::RoundedRect(kRadiusLarge));
+  platform::Image* card =
+      platform::MakePanel(root, "Panel", kSurface, platform::Sprite::RoundedRect(kRadiusLarge));
   platform::GameObject* panel = &card->gameObject();
   platform::Place(panel, {0.5f, 0.5f}, {kPanelWidth, 600});
   auto* column = platform::AddColumn(panel, 28, {64, 64, 84, 56});
@@ -69,8 +69,8 @@ void BuildPopupMessage(platform::GameObject* managers) {
       platform::MakeButton(dual, "CancelButton", "Cancel", {}, platform::ButtonStyle::Secondary);
   platform::Button* confirm = platform::MakeButton(dual, "ConfirmButton", "OK");
 
-  platform::Button* close = platform::MakeIconButton(panel, "CloseButton", platform::IconKind::Close,
-                                                     {}, 88);
+  platform::Button* close =
+      platform::MakeIconButton(panel, "CloseButton", platform::IconKind::Close, {}, 88);
   close->gameObject().AddComponent<platform::LayoutElement>()->SetIgnoreLayout(true);
   platform::Place(&close->gameObject(), {1, 1}, {88, 88}, {-22, -22});
   // The round background is the panel's own colour; only a quiet cross shows.
@@ -109,17 +109,18 @@ void BuildPopupReward(platform::GameObject* managers) {
   platform::MakePanel(holder, "Card", kSurface, platform::Sprite::RoundedRect(kRadiusLarge));
   platform::Text* heading = platform::MakeText(holder, "Heading", "Reward", kTitle, kText);
   heading->SetFontStyle(platform::FontStyle::Bold);
-  platform::DockTop(&heading->gameObject(), 90, 60);
-  platform::Image* glow = platform::MakePanel(holder, "Glow", kAccent.WithAlpha(0.18f),
-                                              platform::Sprite::Circle());
+  platform::DockTop(&heading->gameObject(), 90, 56);
+  platform::Image* glow =
+      platform::MakePanel(holder, "Glow", kAccent.WithAlpha(0.18f), platform::Sprite::Circle());
   glow->SetType(platform::Image::Type::Simple);
   glow->SetRaycastTarget(false);
-  platform::Place(&glow->gameObject(), {0.5f, 0.58f}, {300, 300});
-  platform::Image* icon = platform::MakeIcon(holder, "Icon", platform::IconKind::Coin, kAccent, 200);
-  platform::Place(&icon->gameObject(), {0.5f, 0.58f}, {200, 200});
+  platform::Place(&glow->gameObject(), {0.5f, 0.62f}, {260, 260});
+  platform::Image* icon =
+      platform::MakeIcon(holder, "Icon", platform::IconKind::Coin, kAccent, 220);
+  platform::Place(&icon->gameObject(), {0.5f, 0.62f}, {220, 220});
   platform::Text* amount = platform::MakeText(holder, "Amount", "", kHeadline, kText);
   amount->SetFontStyle(platform::FontStyle::Bold);
-  platform::Place(&amount->gameObject(), {0.5f, 0.3f}, {600, 100});
+  platform::Place(&amount->gameObject(), {0.5f, 0.33f}, {600, 100});
   platform::Button* collect = platform::MakeButton(holder, "CollectButton", "Collect");
   platform::Place(&collect->gameObject(), {0.5f, 0}, {520, kButtonHeight}, {0, 56});
 

@@ -58,16 +58,22 @@ TQ_Toast* BuildToast(platform::GameObject* parent, const ToastStyle& style) {
   platform::GameObject* object =
       platform::CreateGameObject(std::string("Toast_") + style.name, parent, true);
   platform::RectOf(object).SetFixed({0.5f, 0.5f}, {kMaxToastWidth, kToastHeight});
-  auto* background = object->AddComponent<platform::Image>();
-  background->SetSprite(platform::Sprite::RoundedRect(kToastHeight / 2));
-  background->SetType(platform::Image::Type::Sliced);
-  background->SetColor(style.fill);
-  if (style.outline) {
-    platform::Image* outline = platform::MakePanel(object, "Outline", *style.outline,
-                                                   platform::Sprite::RoundedRect(kToastHeight / 2, 4));
-    outline->SetRaycastTarget(false);
-    outline->gameObject().AddComponent<platform::LayoutElement>()->SetIgnoreLayout(true);
-  }
+  // Drawn as children under the row's items: a soft two-layer shadow, the pill, its outline.
+  const float radius = kToastHeight / 2;
+  const auto layer = [object, radius](const char* name, Color color, float borderWidth) {
+    platform::Image* image = platform::MakePanel(
+        object, name, color, platform::Sprite::RoundedRect(radius, borderWidth));
+    image->gameObject().AddComponent<platform::LayoutElement>()->SetIgnoreLayout(true);
+    return image;
+  };
+  platform::Image* outer_shadow = layer("ShadowOuter", Color::FromBytes(0x10, 0x16, 0x28, 0x10), 0);
+  outer_shadow->SetRaycastTarget(false);
+  platform::Stretch(&outer_shadow->gameObject(), -2, -10, -2, 6);
+  platform::Image* shadow = layer("Shadow", Color::FromBytes(0x10, 0x16, 0x28, 0x18), 0);
+  shadow->SetRaycastTarget(false);
+  platform::Stretch(&shadow->gameObject(), 0, -5, 0, 5);
+  platform::Image* background = layer("Background", style.fill, 0);
+  if (style.outline) layer("Outline", *style.outline, 4)->SetRaycastTarget(false);
   const float left = style.icon ? 28.0f : 48.0f;
   const float right = 48;
   auto* row = platform::AddRow(object, 20, {left, right, 24, 24});
@@ -76,18 +82,20 @@ TQ_Toast* BuildToast(platform::GameObject* parent, const ToastStyle& style) {
   row->SetChildForceExpandHeight(false);
   float chrome = left + right;
   if (style.icon) {
-    platform::Image* badge = platform::MakePanel(object, "Badge", style.badgeColor,
-                                                 platform::Sprite::Circle());
+    platform::Image* badge =
+        platform::MakePanel(object, "Badge", style.badgeColor, platform::Sprite::Circle());
     badge->SetRaycastTarget(false);
     badge->SetType(platform::Image::Type::Simple);
     platform::SetPreferredSize(&badge->gameObject(), kBadgeSize, kBadgeSize);
+    auto& badge_layout = badge->gameObject().GetOrAddComponent<platform::LayoutElement>();
+    badge_layout.SetMinWidth(kBadgeSize);  // a long message wraps; the badge stays round
+    badge_layout.SetMinHeight(kBadgeSize);
     platform::MakeIcon(&badge->gameObject(), "Icon", *style.icon, style.iconColor, 40);
     chrome += kBadgeSize + 20;
   }
-  platform::Text* label =
-      platform::MakeText(object, "Label", "", platform::Theme::kBody, style.textColor,
-                         style.icon ? platform::TextAnchor::MiddleLeft
-                                    : platform::TextAnchor::MiddleCenter);
+  platform::Text* label = platform::MakeText(
+      object, "Label", "", platform::Theme::kBody, style.textColor,
+      style.icon ? platform::TextAnchor::MiddleLeft : platform::TextAnchor::MiddleCenter);
   label->SetFontStyle(platform::FontStyle::Bold);
   label->gameObject().AddComponent<platform::LayoutElement>()->SetFlexibleWidth(1);
 
@@ -114,18 +122,17 @@ TQ_Toast* BuildHandToast(platform::GameObject* parent) {
   platform::Place(object, {0.5f, 0.5f}, {150, 150});
   // Over its target wherever that sits, even inside a row or a grid.
   object->AddComponent<platform::LayoutElement>()->SetIgnoreLayout(true);
-  platform::Image* glow = platform::MakePanel(object, "Glow",
-                                              platform::Theme::kPrimary.WithAlpha(0.22f),
-                                              platform::Sprite::Circle());
+  platform::Image* glow = platform::MakePanel(
+      object, "Glow", platform::Theme::kPrimary.WithAlpha(0.22f), platform::Sprite::Circle());
   glow->SetType(platform::Image::Type::Simple);
   glow->SetRaycastTarget(false);
-  platform::Image* ring = platform::MakePanel(object, "Ring", platform::Theme::kPrimary,
-                                              platform::Sprite::Ring(8));
+  platform::Image* ring =
+      platform::MakePanel(object, "Ring", platform::Theme::kPrimary, platform::Sprite::Ring(8));
   ring->SetType(platform::Image::Type::Simple);
   ring->SetRaycastTarget(false);
   platform::Stretch(&ring->gameObject(), 14, 14, 14, 14);
-  platform::Image* dot = platform::MakePanel(object, "Dot", platform::Theme::kPrimary,
-                                             platform::Sprite::Circle());
+  platform::Image* dot =
+      platform::MakePanel(object, "Dot", platform::Theme::kPrimary, platform::Sprite::Circle());
   dot->SetType(platform::Image::Type::Simple);
   dot->SetRaycastTarget(false);
   platform::Stretch(&dot->gameObject(), 55, 55, 55, 55);
@@ -153,10 +160,15 @@ void AddToastTemplates(TQ_ToastManager& manager) {
       {"GREEN", kSuccess, kTextOnPrimary, IconKind::Check, kWhiteBadge, kTextOnPrimary, {}});
   manager._toastGrey =
       TemplateOf({"GREY", kTextMuted, kTextOnPrimary, {}, kWhiteBadge, kTextOnPrimary, {}});
-  manager._toastYellow = TemplateOf(
-      {"YELLOW", kAccent, kText, IconKind::Star, kText.WithAlpha(0.12f), kText, {}});
-  manager._toastBlack = TemplateOf({"BLACK", Color::FromBytes(0x12, 0x17, 0x26, 0xF0),
-                                    kTextOnPrimary, {}, kWhiteBadge, kTextOnPrimary, {}});
+  manager._toastYellow =
+      TemplateOf({"YELLOW", kAccent, kText, IconKind::Star, kText.WithAlpha(0.12f), kText, {}});
+  manager._toastBlack = TemplateOf({"BLACK",
+                                    Color::FromBytes(0x12, 0x17, 0x26, 0xF0),
+                                    kTextOnPrimary,
+                                    {},
+                                    kWhiteBadge,
+                                    kTextOnPrimary,
+                                    {}});
   manager._toastQuest = TemplateOf(
       {"QUEST", kSurface, kText, IconKind::Trophy, kPrimary, kTextOnPrimary, kPrimary, true, 3});
   manager._toastUnlockAt = TemplateOf(
@@ -184,7 +196,7 @@ void BuildToastManager(platform::GameObject* managers) {
   column->SetChildForceExpandHeight(false);
 
   platform::GameObject* quests = platform::MakeRect(safe, "QuestToasts");
-  platform::DockTop(quests, 520, 150);
+  platform::DockTop(quests, 520, 210);
   auto* quest_column = platform::AddColumn(quests, 20);
   quest_column->SetChildAlignment(platform::TextAnchor::UpperCenter);
   quest_column->SetChildControlWidth(false);

@@ -7,15 +7,23 @@ namespace hub {
 
 const ToastTemplate* TQ_ToastManager::TemplateFor(TOAST_COLOR color) const {
   switch (color) {
-    case TOAST_COLOR::RED: return &_toastRed;
-    case TOAST_COLOR::GREEN: return &_toastGreen;
-    case TOAST_COLOR::GREY: return &_toastGrey;
-    case TOAST_COLOR::YELLOW: return &_toastYellow;
-    case TOAST_COLOR::BLACK: return &_toastBlack;
-    case TOAST_COLOR::QUEST: return &_toastQuest;
-    case TOAST_COLOR::UNLOCK_AT: return &_toastUnlockAt;
+    case TOAST_COLOR::RED:
+      return &_toastRed;
+    case TOAST_COLOR::GREEN:
+      return &_toastGreen;
+    case TOAST_COLOR::GREY:
+      return &_toastGrey;
+    case TOAST_COLOR::YELLOW:
+      return &_toastYellow;
+    case TOAST_COLOR::BLACK:
+      return &_toastBlack;
+    case TOAST_COLOR::QUEST:
+      return &_toastQuest;
+    case TOAST_COLOR::UNLOCK_AT:
+      return &_toastUnlockAt;
     case TOAST_COLOR::TUTE:
-    case TOAST_COLOR::HAND: return nullptr;
+    case TOAST_COLOR::HAND:
+      return nullptr;
   }
   return nullptr;
 }
@@ -23,8 +31,7 @@ const ToastTemplate* TQ_ToastManager::TemplateFor(TOAST_COLOR color) const {
 TQ_Toast* TQ_ToastManager::ShowToast(const std::string& message, TOAST_COLOR color) {
   const ToastTemplate* style = TemplateFor(color);
   if (style == nullptr || !*style) return nullptr;
-  platform::GameObject* parent =
-      color == TOAST_COLOR::QUEST ? _questParent.Get() : _safeArea.Get();
+  platform::GameObject* parent = color == TOAST_COLOR::QUEST ? _questParent.Get() : _safeArea.Get();
   return Start(*style, parent, color, message);
 }
 

@@ -46,6 +46,8 @@ platform::GameObject* MakeServiceCanvas(platform::GameObject* managers, const st
 }
 
 void AddUiServices(platform::GameObject* managers) {
+  // A duplicate managers object has already removed itself.
+  if (managers == nullptr || !managers->IsAlive()) return;
   BuildSoundPlayer(managers);
   BuildGameMusic(managers);
   managers->AddComponent<InfoMaster>();

@@ -7,6 +7,17 @@
 #include "sudoku/settings/yv_settings_key.h"
 
 namespace hub {
+namespace {
+
+// A player set up without its sources (a bare one made by Instance) says so and plays nothing.
+platform::AudioSource* SourceOrWarn(const platform::Handle<platform::AudioSource>& source,
+                                    const char* which) {
+  platform::AudioSource* found = source.Get();
+  if (found == nullptr) platform::Log::Warningf("[AudioManager] No {} player", which);
+  return found;
+}
+
+}  // namespace
 
 void YV_AudioManager::Awake() {
   InstanceOF<YV_AudioManager>::Awake();
@@ -34,14 +45,18 @@ void YV_AudioManager::Play(CLIP_NAME name) {
     platform::Log::Warningf("[AudioManager] Clip not found: {}", platform::EnumName(name));
     return;
   }
-  sfxSource->SetPitch(entry->pitch);
-  sfxSource->PlayOneShot(entry->clip, entry->volume);
+  platform::AudioSource* effects = SourceOrWarn(sfxSource, "effects");
+  if (effects == nullptr) return;
+  effects->SetPitch(entry->pitch);
+  effects->PlayOneShot(entry->clip, entry->volume);
 }
 
 void YV_AudioManager::PlayMusic(CLIP_NAME name) {
   const AudioClipData* entry = Entry(name);
   if (entry == nullptr) return;
-  platform::AudioSource& music = *musicSource;
+  platform::AudioSource* player = SourceOrWarn(musicSource, "music");
+  if (player == nullptr) return;
+  platform::AudioSource& music = *player;
   if (music.isPlaying()) music.Stop();
   music.SetClip(entry->clip);
   music.SetVolume(entry->volume);
@@ -50,14 +65,20 @@ void YV_AudioManager::PlayMusic(CLIP_NAME name) {
   music.Play();
 }
 
-void YV_AudioManager::StopMusic() { musicSource->Stop(); }
+void YV_AudioManager::StopMusic() {
+  if (platform::AudioSource* music = SourceOrWarn(musicSource, "music")) music->Stop();
+}
 
 void YV_AudioManager::SetSFXVolume(float volume) {
-  sfxSource->SetVolume(platform::Mathf::Clamp01(volume));
+  if (platform::AudioSource* effects = SourceOrWarn(sfxSource, "effects")) {
+    effects->SetVolume(platform::Mathf::Clamp01(volume));
+  }
 }
 
 void YV_AudioManager::SetMusicVolume(float volume) {
-  musicSource->SetVolume(platform::Mathf::Clamp01(volume));
+  if (platform::AudioSource* music = SourceOrWarn(musicSource, "music")) {
+    music->SetVolume(platform::Mathf::Clamp01(volume));
+  }
 }
 
 }  // namespace hub

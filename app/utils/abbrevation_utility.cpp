@@ -16,7 +16,9 @@ std::int64_t ToCount(double whole) {
 }
 
 // Half to even, as the default floating-point rounding mode does.
-std::int64_t RoundHalfEven(double value) { return ToCount(std::nearbyint(value)); }
+std::int64_t RoundHalfEven(double value) {
+  return ToCount(std::nearbyint(value));
+}
 
 std::string Plural(const char* unit, std::int64_t count) {
   return fmt::format("{} {}{}", count, unit, count == 1 ? "" : "s");

@@ -36,7 +36,8 @@ int ToByte(float channel) {
 
 platform::Vector2 Utility::GetScreenToWorldPosition(const platform::Canvas* /*canvas*/,
                                                     platform::Vector2 screenPosition) {
-  const platform::Vector3 world = platform::RectTransformUtility::ScreenToWorldPoint(screenPosition);
+  const platform::Vector3 world =
+      platform::RectTransformUtility::ScreenToWorldPoint(screenPosition);
   return {world.x, world.y};
 }
 
@@ -99,6 +100,8 @@ float Utility::GetBoundaryHitVolume(float magnitude) {
   return platform::Mathf::Clamp(magnitude / 45.0f, 0.06f, 1.0f);
 }
 
-bool Utility::RandomBool() { return platform::Engine::Current().random().Value01() >= 0.5; }
+bool Utility::RandomBool() {
+  return platform::Engine::Current().random().Value01() >= 0.5;
+}
 
 }  // namespace hub

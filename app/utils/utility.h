@@ -56,8 +56,7 @@ class Utility {
     std::vector<T> shuffled;
     shuffled.reserve(list.size());
     while (!list.empty()) {
-      const auto index =
-          static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())));
+      const auto index = static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())));
       shuffled.push_back(std::move(list[index]));
       list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
     }

@@ -58,7 +58,8 @@ ResourceItem_SpritePalette ResourceItem_SpritePalette::Default() {
 
 void ResourceItem_SpritePalette::RebuildCache() {
   _cache.clear();
-  for (const ResourceTypeEntry& entry : entries) _cache[entry.type] = entry;
+  for (const ResourceTypeEntry& entry : entries)
+    _cache[entry.type] = entry;
 }
 
 bool ResourceItem_SpritePalette::TryGet(RESOURCE_TYPE type, ResourceTypeEntry& entry) const {
@@ -81,7 +82,7 @@ int ResourceItem_SpritePalette::GetDefaultValue(RESOURCE_TYPE type) const {
 void ResourceItem_SpritePalette::SyncToEnum() {
   for (RESOURCE_TYPE type : AllResourceTypes()) {
     const bool present = std::any_of(entries.begin(), entries.end(),
-                                      [type](const ResourceTypeEntry& e) { return e.type == type; });
+                                     [type](const ResourceTypeEntry& e) { return e.type == type; });
     if (!present) entries.push_back({type, {}, 0});
   }
   RebuildCache();

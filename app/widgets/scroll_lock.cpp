@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/ui/ui_tweens.h"
 
 namespace hub {
 namespace {
@@ -12,8 +13,8 @@ void ScrollLock::Start() {
   if (!scrollRect) scrollRect = GetComponent<platform::ScrollRect>();
   platform::ScrollRect* view = scrollRect.Get();
   if (view == nullptr) return;
-  subscription_ = view->onValueChanged.Subscribe(
-      [this](platform::Vector2 position) { OnScrolled(position); });
+  subscription_ =
+      view->onValueChanged.Subscribe([this](platform::Vector2 position) { OnScrolled(position); });
 }
 
 void ScrollLock::OnDestroy() {
@@ -26,20 +27,17 @@ void ScrollLock::OnDestroy() {
 
 void ScrollLock::OnScrolled(platform::Vector2 position) {
   // The spring's own moves come back here as changes too; they are no reason to start over.
-  if (spring_.IsActive() && (position - written_).Magnitude() < kSamePosition) return;
+  if (written_ && (position - *written_).Magnitude() < kSamePosition) return;
   // One spring at a time: the one running is dropped where it is.
   spring_.Kill();
-  platform::Handle<platform::ScrollRect> view = scrollRect;
-  spring_ = platform::Tweens::To(
-                [view] { return view ? view->normalizedPosition() : platform::Vector2{}; },
-                [this, view](platform::Vector2 value) {
-                  if (!view) return;
-                  written_ = value;
-                  view->SetNormalizedPosition(value);
-                },
-                lockedPosition, kSpringSeconds)
-                .SetTarget(this)
-                .SetLink(gameObject());
+  platform::ScrollRect* view = scrollRect.Get();
+  if (view == nullptr) return;
+  platform::Handle<platform::ScrollRect> watched(view);
+  spring_ =
+      platform::DONormalizedPos(*view, lockedPosition, kSpringSeconds).OnUpdate([this, watched] {
+        // As the view reads it: an axis that doesn't scroll keeps its own value.
+        if (watched) written_ = watched->normalizedPosition();
+      });
 }
 
 }  // namespace hub

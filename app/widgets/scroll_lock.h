@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
@@ -33,7 +34,7 @@ class ScrollLock : public platform::Component {
   void OnScrolled(platform::Vector2 position);
 
   platform::Tween spring_;
-  platform::Vector2 written_;  // the position the spring last set
+  std::optional<platform::Vector2> written_;  // where the view read after the spring's last move
   std::uint64_t subscription_ = 0;
 };
 

@@ -24,8 +24,7 @@ class TQ_ResourcePrice : public platform::Component {
   // FREE shows "FREE" without an icon; anything else its icon and AbbreviateNumber of the
   // value, taken salePercentage % off when that is above 0. A MONEY item shows the store's
   // localised price instead when there is one. No item: nothing changes.
-  void SetPrice(const ResourceItem* item, const std::string& sku_PriceString,
-                float salePercentage);
+  void SetPrice(const ResourceItem* item, const std::string& sku_PriceString, float salePercentage);
 };
 
 }  // namespace hub

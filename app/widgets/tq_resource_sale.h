@@ -14,7 +14,7 @@ namespace hub {
 // The sale badge of a reward record, with the old price struck through.
 class TQ_ResourceSale : public platform::Component {
  public:
-  platform::Handle<platform::GameObject> _bg;           // the badge
+  platform::Handle<platform::GameObject> _bg;            // the badge
   platform::Handle<platform::Text> _textStrikerThrough;  // the old price
 
   // Both show exactly when salePercentage > 0, the old price as AbbreviateNumber of the value;

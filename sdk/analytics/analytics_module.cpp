@@ -1,15 +1,27 @@
 #include "sdk/analytics/analytics_module.h"
 
+#include <fmt/format.h>
+
+#include <functional>
+#include <iterator>
 #include <random>
+#include <utility>
 
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/json/record.h"
 #include "sdk/core/core.h"
+#include "sdk/core/envelope.h"
+#include "sdk/host/plovan_sdk_manager.h"
 #include "sdk/player/player_module.h"
 #include "sdk/time/time_module.h"
 
 namespace PlovanSDK {
 
 namespace {
+
+constexpr int kBatchTimeoutSeconds = 8;
+
 // Uniform over [100000, 999999).
 int DrawSessionId() {
   if (platform::Engine* engine = platform::Engine::TryCurrent()) {
@@ -18,6 +30,22 @@ int DrawSessionId() {
   std::random_device device;
   return std::uniform_int_distribution<int>(100000, 999998)(device);
 }
+
+// Ends a batch however its routine ends, a host destroyed mid-upload included: the in-flight
+// mark is lowered and a batch that did not get through goes back to the queue.
+class BatchEnd {
+ public:
+  explicit BatchEnd(std::function<void(bool delivered)> finish) : finish_(std::move(finish)) {}
+  ~BatchEnd() { finish_(delivered_); }
+  BatchEnd(const BatchEnd&) = delete;
+  BatchEnd& operator=(const BatchEnd&) = delete;
+  void MarkDelivered() { delivered_ = true; }
+
+ private:
+  std::function<void(bool)> finish_;
+  bool delivered_ = false;
+};
+
 }  // namespace
 
 AnalyticsModule::AnalyticsModule() : session_id_(DrawSessionId()) {}
@@ -36,22 +64,65 @@ void AnalyticsModule::Log(int eventId, int value, int value2) {
   event.t = TimeModule::Instance().ServerNow();
   event.p = PlayerModule::Instance().PlayerId();
   queue_.push_back(std::move(event));
-  if (static_cast<int>(queue_.size()) >= FLUSH_COUNT) FlushNow();
+  DropOverflow();
+  if (queue_.size() >= static_cast<std::size_t>(FLUSH_COUNT)) FlushNow();
 }
 
 void AnalyticsModule::Init() {
   Log(Events::AppLaunch, 1, 0);
+  if (PlovanSDKManager* host = PlovanSDKManager::Instance()) host->StartCoroutine(AutoFlush());
 }
 
-// Not built yet: the batch upload. Events stay queued in memory.
-void AnalyticsModule::FlushNow() {}
+void AnalyticsModule::FlushNow() {
+  if (flushing_) return;
+  if (PlovanSDKManager* host = PlovanSDKManager::Instance()) host->StartCoroutine(Flush());
+}
 
 platform::Routine AnalyticsModule::AutoFlush() {
-  co_return;
+  while (true) {
+    co_await platform::WaitForSeconds(FLUSH_INTERVAL);
+    if (!queue_.empty()) co_await Flush();
+  }
 }
 
 platform::Routine AnalyticsModule::Flush() {
-  co_return;
+  if (queue_.empty() || flushing_) co_return;
+  flushing_ = true;
+  BatchPayload payload;
+  payload.events = std::move(queue_);
+  queue_.clear();
+  BatchEnd end([this, &payload](bool delivered) {
+    flushing_ = false;
+    if (delivered) {
+      overflow_warned_ = false;
+    } else {
+      Requeue(std::move(payload.events));
+    }
+  });
+  ScopedRequest request(MakePost(ActionUrl(Core::Config().AnalyticsApi(), "batch"),
+                                 platform::json::ToJson(payload), kBatchTimeoutSeconds));
+  co_await request.Send();
+  // Any answer below 400 counts as delivered; the reply is not read.
+  if (TransportSuccess(request.request())) end.MarkDelivered();
+}
+
+void AnalyticsModule::Requeue(std::vector<AnalyticsEvent> batch) {
+  batch.insert(batch.end(), std::make_move_iterator(queue_.begin()),
+               std::make_move_iterator(queue_.end()));
+  queue_ = std::move(batch);
+  DropOverflow();
+}
+
+void AnalyticsModule::DropOverflow() {
+  if (queue_.size() <= MAX_QUEUED) return;
+  const std::size_t dropped = queue_.size() - MAX_QUEUED;
+  queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(dropped));
+  if (overflow_warned_) return;
+  overflow_warned_ = true;
+  platform::Log::Warning(
+      fmt::format("[Analytics] Queue full ({} events) \u2014 dropping the oldest events until a "
+                  "batch gets through",
+                  MAX_QUEUED));
 }
 
 }  // namespace PlovanSDK

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,11 +27,17 @@ struct BatchPayload {
   KV_FIELDS(events)
 };
 
-// Numbered game events collected in memory and uploaded in batches to the analytics endpoint.
+// Numbered game events collected in memory and uploaded in batches to the analytics endpoint:
+// when 20 are waiting, every 10 s of game time while any are waiting, and on pause and quit. One
+// batch is in flight at a time; a batch that fails goes back at the head of the queue. Events
+// still queued when the process ends are lost.
 class AnalyticsModule {
  public:
   static constexpr int FLUSH_COUNT = 20;
   static constexpr float FLUSH_INTERVAL = 10.0f;
+  // The most events kept waiting. A long time offline would otherwise grow the queue, and the
+  // one request that carries it, without end; past this the oldest events are dropped.
+  static constexpr std::size_t MAX_QUEUED = 1000;
 
   // The standard event ids; callers may log any other id.
   struct Events {
@@ -63,22 +70,31 @@ class AnalyticsModule {
   // Queues one event stamped with the game id, the session number, the server clock and the
   // player id.
   void Log(int eventId, int value = 0, int value2 = 0);
-  // Start-up: logs event 1 (value 1, value2 0).
+  // Start-up: logs event 1 (value 1, value2 0), then starts the auto-flush on the SDK host.
   void Init();
-  // Starts one batch upload on the host unless one is in flight.
+  // Starts one batch upload on the host unless one is in flight (nothing without a host).
   void FlushNow();
+  // For the life of the process: every 10 s of game time, a batch when any event waits.
   platform::Routine AutoFlush();
+  // Sends every queued event as one batch, unless the queue is empty or a batch is in flight.
   platform::Routine Flush();
 
   // Events not yet sent, oldest first.
   const std::vector<AnalyticsEvent>& Queue() const { return queue_; }
   int SessionId() const { return session_id_; }
+  bool IsFlushing() const { return flushing_; }
 
  private:
+  // Drops the oldest events past MAX_QUEUED, warning once until a batch gets through.
+  void DropOverflow();
+  // Puts a batch that did not go out back at the head of the queue, in its own order.
+  void Requeue(std::vector<AnalyticsEvent> batch);
+
   std::vector<AnalyticsEvent> queue_;
   int session_id_ = 0;
   float flush_timer_ = 0;  // not used
   bool flushing_ = false;
+  bool overflow_warned_ = false;
 };
 
 }  // namespace PlovanSDK

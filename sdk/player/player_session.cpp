@@ -142,7 +142,8 @@ platform::Routine PlayerModule::ApplyProfileAndReconcile(std::optional<PlayerPro
   if (!p.cohort.empty()) platform::PlayerPrefs::SetString(COHORT_PREF, p.cohort);
 
   PlayerDataModule& data = PlayerDataModule::Instance();
-  platform::Log::Info("[Player] p.data raw = " + p.data.text);
+  // The data set is logged with the values of reserved keys (credentials) masked.
+  platform::Log::Info("[Player] p.data raw = " + PlayerDataModule::MaskedDataText(p.data.text));
   platform::Log::Info(fmt::format("[Player] p.save_version = {}, local_version = {}",
                                   p.save_version, data.LocalVersion()));
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/json/fields.h"
 
 namespace PlovanSDK {
 
@@ -10,7 +14,9 @@ enum class PlayerDataType { Int = 0, Float = 1, Bool = 2, String = 3 };
 
 enum class MergeRule { TakeServer = 0, TakeMax = 1, TakeOr = 2, Skip = 3 };
 
-// One game preference key that belongs to the server-synced player data.
+// One game preference key that belongs to the server-synced player data. Int is an int
+// preference, Float a float preference, Bool an int preference holding 1 or 0 (true only when
+// it is 1), String a text preference.
 struct PlayerDataEntry {
   std::string key;
   PlayerDataType type = PlayerDataType::Int;
@@ -20,20 +26,38 @@ struct PlayerDataEntry {
   float defaultFloat = 0;
   bool defaultBool = false;
   std::string defaultString;
+  KV_FIELDS(key, type, syncToServer, mergeRule, defaultInt, defaultFloat, defaultBool,
+            defaultString)
 
   // Takes part in sync: syncToServer and a rule other than Skip.
   bool IsSynced() const { return syncToServer && mergeRule != MergeRule::Skip; }
 };
 
 // A designer-made list of the game preference keys that sync with the server, moving values
-// between those keys and the player data.
+// between those keys and the player data. The keys are written directly in the preference
+// store, with the profile store's "syncing from the server" flag raised so that its mirror does
+// not send them back.
 class PlayerDataDefinition {
  public:
-  std::vector<PlayerDataEntry> entries;
+  // The game's asset, under the resource roots.
+  static constexpr const char* kAssetPath = "sdk/player_data_definition.json";
 
+  std::vector<PlayerDataEntry> entries;
+  KV_FIELDS(entries)
+
+  // The definition asset at `path`; none (with an error line) when it is missing or cannot be
+  // read, so no preference key is ever overwritten from a broken list.
+  static std::shared_ptr<PlayerDataDefinition> LoadAsset(std::string_view path = kAssetPath);
+
+  // After start-up: the server's values into the preference keys. While this device holds
+  // changes the server has not confirmed, every key keeps its own value (progress made offline
+  // is never rolled back) and, when the server lacks that progress, the keys are pushed.
   void SyncFromServer();
+  // After a cross-device sign-in: this device's larger numbers and true flags into the keys.
   void MergeWithLocal();
+  // At sign-out: every row's default into its key.
   void ResetToDefaults();
+  // The synced keys' values into the player data.
   void PushToServer();
 
   // The profile store's "syncing from the server" flag lives above the SDK: the app sets this

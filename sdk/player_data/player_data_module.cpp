@@ -3,21 +3,38 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/prefs/player_prefs.h"
 #include "sdk/core/core.h"
-#include "sdk/core/device_id_rules.h"
 #include "sdk/core/envelope.h"
 #include "sdk/host/plovan_sdk_manager.h"
-#include "sdk/player/player_module.h"
 
 namespace PlovanSDK {
 
 namespace values = player_data_values;
 
+namespace {
+
+// The game always runs with a preference store; a module made without one (a tool, a unit
+// test) keeps its data in memory until one is there.
+bool PreferencesAvailable() {
+  const platform::Engine* engine = platform::Engine::TryCurrent();
+  return engine != nullptr && engine->FindService<platform::PrefStore>() != nullptr;
+}
+
+constexpr const char* kMasked = "***";
+
+}  // namespace
+
 bool PlayerDataModule::IsReserved(std::string_view key) {
   return std::find(kReserved.begin(), kReserved.end(), key) != kReserved.end();
+}
+
+PlayerDataModule::PlayerDataModule() {
+  EnsureLoaded();
 }
 
 PlayerDataModule& PlayerDataModule::Instance() {
@@ -29,12 +46,30 @@ std::string PlayerDataModule::EscapeJson(std::string_view text) {
 }
 
 void PlayerDataModule::Init() {
+  EnsureLoaded();
+}
+
+void PlayerDataModule::EnsureLoaded() {
+  if (snapshot_loaded_ || !PreferencesAvailable()) return;
+  snapshot_loaded_ = true;
+  // Whatever was written before the store could be read is newer than the stored snapshot: it
+  // goes on top of it, and its version bumps count on from the stored version.
+  ValueMap written = std::move(local_);
+  local_.Clear();
+  const int writtenVersions = local_version_;
   LoadSnapshot();
-  dirty_ = false;
+  for (const auto& [key, value] : written)
+    local_.Set(key, value);
+  if (change_count_ > 0) {
+    local_version_ += writtenVersions;
+    dirty_ = true;
+    WriteSnapshot();
+  }
 }
 
 void PlayerDataModule::LoadSnapshot() {
   local_version_ = platform::PlayerPrefs::GetInt(PREF_VERSION, 0);
+  if (platform::PlayerPrefs::GetInt(PREF_DIRTY, 0) == 1) dirty_ = true;
   const std::string snapshot = platform::PlayerPrefs::GetString(PREF_SNAPSHOT, "{}");
   if (snapshot.empty() || snapshot == "{}") return;
   const std::optional<platform::json::JsonValue> parsed = platform::json::Parse(snapshot);
@@ -49,9 +84,9 @@ void PlayerDataModule::LoadSnapshot() {
     local_.Set(key, NormalizeJsonValue(value));
 }
 
-std::string PlayerDataModule::DataJson() const {
+std::string PlayerDataModule::DataJson(const ValueMap& entries) {
   std::string text = "{";
-  for (const auto& [key, value] : local_) {
+  for (const auto& [key, value] : entries) {
     if (IsReserved(key)) continue;
     if (text.size() > 1) text += ',';
     text += '"';
@@ -63,10 +98,63 @@ std::string PlayerDataModule::DataJson() const {
   return text;
 }
 
+std::string PlayerDataModule::DataJson() const {
+  return DataJson(local_);
+}
+
 void PlayerDataModule::WriteSnapshot() {
+  if (!PreferencesAvailable()) return;
   platform::PlayerPrefs::SetInt(PREF_VERSION, local_version_);
   platform::PlayerPrefs::SetString(PREF_SNAPSHOT, DataJson());
+  platform::PlayerPrefs::SetInt(PREF_DIRTY, dirty_ ? 1 : 0);
   platform::PlayerPrefs::Save();
+}
+
+std::string PlayerDataModule::MaskedDataText(std::string_view dataJson) {
+  if (dataJson.empty()) return {};
+  std::optional<platform::json::JsonValue> parsed = platform::json::Parse(dataJson);
+  // An unreadable text is not shown at all: it may hold anything.
+  if (!parsed) return fmt::format("(unreadable, {} bytes)", dataJson.size());
+  if (parsed->is_object()) {
+    for (auto& [key, value] : parsed->items()) {
+      if (IsReserved(key)) value = kMasked;
+    }
+  }
+  return platform::json::Dump(*parsed);
+}
+
+void PlayerDataModule::NoteLocalChange() {
+  dirty_ = true;
+  batch_timer_ = 0;
+  ++local_version_;
+  ++change_count_;
+  WriteSnapshot();
+}
+
+void PlayerDataModule::Set(const std::string& key, PlayerDataValue value) {
+  if (key.empty() || IsReserved(key)) {
+    platform::Log::Warning("[PlayerData] '" + key + "' is reserved or invalid.");
+    return;
+  }
+  EnsureLoaded();
+  local_.Set(key, std::move(value));
+  NoteLocalChange();
+}
+
+void PlayerDataModule::SetMany(const ValueMap& entries) {
+  for (const auto& [key, value] : entries)
+    Set(key, value);
+}
+
+void PlayerDataModule::Increment(const std::string& key, std::int64_t delta) {
+  EnsureLoaded();
+  const std::int64_t current = GetLong(key, 0);
+  std::int64_t sum = 0;
+  if (__builtin_add_overflow(current, delta, &sum)) {
+    sum = delta > 0 ? std::numeric_limits<std::int64_t>::max()
+                    : std::numeric_limits<std::int64_t>::min();
+  }
+  Set(key, sum);
 }
 
 int PlayerDataModule::GetInt(std::string_view key, int fallback) const {
@@ -109,43 +197,6 @@ void PlayerDataModule::Tick(float deltaTime) {
   if (PlovanSDKManager* host = PlovanSDKManager::Instance()) host->StartCoroutine(SaveNow());
 }
 
-platform::Routine PlayerDataModule::SaveNow(std::function<void(bool)> onResult) {
-  if (!dirty_) {
-    if (onResult) onResult(true);
-    co_return;
-  }
-  const PlayerModule& player = PlayerModule::Instance();
-  if (player.PlayerId().empty()) {
-    platform::Log::Warning("[PlayerData] Cannot save \u2014 not authenticated.");
-    if (onResult) onResult(false);
-    co_return;
-  }
-  const int versionAtSend = local_version_;
-  std::string body = JsonBody()
-                         .Text("player_id", player.PlayerId())
-                         .Text("device_id", device_ids::ForPlayerData())
-                         .Text("session_token", player.SessionToken())
-                         .Raw("data", DataJson())
-                         .str();
-  ScopedRequest request(
-      MakePost(ActionUrl(Core::Config().PlayerApi(), "setdata"), std::move(body), 10));
-  co_await request.Send();
-  const bool delivered = TransportSuccess(request.request());
-  if (delivered) {
-    // A write made while the request was in flight keeps the data dirty.
-    if (local_version_ == versionAtSend) dirty_ = false;
-    const auto reply = ReadRecord<SetDataResponse>(request.request().text());
-    if (reply && reply->ok && reply->save_version >= 1) {
-      local_version_ = reply->save_version;
-      WriteSnapshot();
-    }
-  } else {
-    platform::Log::Warning("[PlayerData] Save failed: " + request.request().error() +
-                           " (the data stays safe in the local preference store)");
-  }
-  if (onResult) onResult(delivered);
-}
-
 void PlayerDataModule::SetServerData(std::optional<ValueMap> map) {
   server_.Clear();
   if (!map) {
@@ -155,25 +206,42 @@ void PlayerDataModule::SetServerData(std::optional<ValueMap> map) {
   server_ = std::move(*map);
   std::string message = fmt::format("[PlayerData] _server raw ({} keys):", server_.size());
   for (const auto& [key, value] : server_) {
-    message += fmt::format("\n  [{}] = {} ({})", key, values::ToText(value).value_or("null"),
-                           values::TypeName(value));
+    const std::string text = IsReserved(key) ? kMasked : values::ToText(value).value_or("null");
+    message += fmt::format("\n  [{}] = {} ({})", key, text, values::TypeName(value));
   }
   platform::Log::Info(message);
 }
 
 void PlayerDataModule::LoadFromServer(const std::string& key, PlayerDataValue value) {
-  local_.Set(key, value);
-  server_.Set(key, std::move(value));
+  EnsureLoaded();
+  server_.Set(key, value);
+  // The server owns the reserved keys (the balances). A key of the game's own that this device
+  // changed since the server last heard from it waits for the reconcile.
+  if (!IsReserved(key) && local_.Contains(key) && LocalIsNewer()) return;
+  local_.Set(key, std::move(value));
 }
 
 platform::Routine PlayerDataModule::ReconcileWithServer(int serverSaveVersion) {
+  EnsureLoaded();
   server_applied_ = true;
   server_version_ = serverSaveVersion;
-  if (serverSaveVersion < local_version_) {
-    platform::Log::Info(
-        fmt::format("[PlayerData] local v{} > server v{} \u2192 pushing client data",
-                    local_version_, serverSaveVersion));
+  if (serverSaveVersion < local_version_ || dirty_) {
+    if (serverSaveVersion < local_version_) {
+      platform::Log::Info(
+          fmt::format("[PlayerData] local v{} > server v{} \u2192 pushing client data",
+                      local_version_, serverSaveVersion));
+    } else {
+      platform::Log::Info(fmt::format(
+          "[PlayerData] local v{} has unsent changes, server v{} \u2192 pushing client data",
+          local_version_, serverSaveVersion));
+    }
+    // setdata replaces the server's whole set: keys only the server holds go along instead of
+    // being dropped from it.
+    for (const auto& [key, value] : server_) {
+      if (!IsReserved(key) && !local_.Contains(key)) local_.Set(key, value);
+    }
     dirty_ = true;
+    WriteSnapshot();
     co_await SaveNow();
     co_return;
   }
@@ -187,15 +255,46 @@ platform::Routine PlayerDataModule::ReconcileWithServer(int serverSaveVersion) {
   WriteSnapshot();
 }
 
+void PlayerDataModule::AdoptSavedData(const ValueMap& sent, int saveVersion,
+                                      std::uint64_t changesAtSend) {
+  const bool newerChange = change_count_ != changesAtSend;
+  if (!newerChange) dirty_ = false;
+  if (saveVersion >= 1) {
+    // A change made while the save was in flight is not on the server: the local version stays
+    // above the server's, so a later profile does not replace it.
+    local_version_ = newerChange ? std::max(local_version_, saveVersion + 1) : saveVersion;
+    server_version_ = saveVersion;
+    // The server now holds what was sent; its older values must not come back through the
+    // preference sync.
+    for (const auto& [key, value] : sent) {
+      if (!IsReserved(key)) server_.Set(key, value);
+    }
+  }
+  WriteSnapshot();
+}
+
+void PlayerDataModule::MergeSnapshot(const ValueMap& tempLocal) {
+  if (tempLocal.empty()) return;
+  EnsureLoaded();
+  bool changed = false;
+  for (const auto& [key, kept] : tempLocal) {
+    if (IsReserved(key)) continue;
+    const PlayerDataValue* found = local_.Find(key);
+    const PlayerDataValue current = found != nullptr ? *found : PlayerDataValue(nullptr);
+    PlayerDataValue best = MergeBestValue(kept, current);
+    if (values::IsNone(best) || values::SameValue(best, current)) continue;
+    local_.Set(key, std::move(best));
+    changed = true;
+  }
+  if (!changed) return;
+  NoteLocalChange();
+  platform::Log::Info("[PlayerData] MergeSnapshot applied changes \u2014 queued server push");
+}
+
 PlayerDataValue PlayerDataModule::MergeBestValue(const PlayerDataValue& local,
                                                  const PlayerDataValue& server) {
-  const auto isNone = [](const PlayerDataValue& value) {
-    if (std::holds_alternative<std::nullptr_t>(value)) return true;
-    const auto* json = std::get_if<platform::json::JsonValue>(&value);
-    return json != nullptr && json->is_null();
-  };
-  if (isNone(local)) return server;
-  if (isNone(server)) return local;
+  if (values::IsNone(local)) return server;
+  if (values::IsNone(server)) return local;
   const bool* localFlag = std::get_if<bool>(&local);
   const bool* serverFlag = std::get_if<bool>(&server);
   if (localFlag != nullptr && serverFlag != nullptr) return *localFlag || *serverFlag;
@@ -224,46 +323,12 @@ void PlayerDataModule::ClearLocal() {
   server_applied_ = false;
   local_version_ = 0;
   server_version_ = -1;
-}
-
-// Not built yet: the local writes, the merge of a kept copy and the grants. The writes change
-// nothing and the grant routines report failure without sending anything.
-
-void PlayerDataModule::Set(const std::string& /*key*/, PlayerDataValue /*value*/) {}
-
-void PlayerDataModule::SetMany(const ValueMap& /*values*/) {}
-
-void PlayerDataModule::Increment(const std::string& /*key*/, std::int64_t /*delta*/) {}
-
-void PlayerDataModule::MergeSnapshot(const ValueMap& /*tempLocal*/) {}
-
-platform::Routine PlayerDataModule::SetAndSync(std::string /*key*/, PlayerDataValue /*value*/,
-                                               std::function<void(bool)> onResult) {
-  if (onResult) onResult(false);
-  co_return;
-}
-
-platform::Routine PlayerDataModule::Earn(std::int64_t /*coins*/, int /*gems*/,
-                                         std::string /*reason*/,
-                                         std::function<void(bool, int, int)> onResult) {
-  if (onResult) onResult(false, 0, 0);
-  co_return;
-}
-
-platform::Routine PlayerDataModule::SetProgress(std::optional<int> /*level*/,
-                                                std::optional<int> /*xp*/,
-                                                std::function<void(bool)> onResult) {
-  if (onResult) onResult(false);
-  co_return;
-}
-
-platform::Routine PlayerDataModule::EarnAndProgress(std::int64_t /*coins*/, int /*gems*/,
-                                                    std::optional<int> /*level*/,
-                                                    std::optional<int> /*xp*/,
-                                                    std::string /*reason*/,
-                                                    std::function<void(bool)> onResult) {
-  if (onResult) onResult(false);
-  co_return;
+  batch_timer_ = 0;
+  ++clear_count_;
+  if (PreferencesAvailable()) {
+    platform::PlayerPrefs::DeleteKey(PREF_DIRTY);
+    platform::PlayerPrefs::Save();
+  }
 }
 
 }  // namespace PlovanSDK

@@ -14,11 +14,12 @@
 
 namespace PlovanSDK {
 
-// Reply of setdata.
+// Reply of setdata. The error text only feeds the warning of a refused save.
 struct SetDataResponse {
   bool ok = false;
   int save_version = 0;
-  KV_FIELDS(ok, save_version)
+  std::string error;
+  KV_FIELDS(ok, save_version, error)
 };
 
 struct EarnProfile {
@@ -31,12 +32,18 @@ struct EarnProfile {
 struct EarnResponse {
   bool ok = false;
   std::optional<EarnProfile> profile;
-  KV_FIELDS(ok, profile)
+  std::string error;
+  KV_FIELDS(ok, profile, error)
 };
 
 // The server-synced key/value store of the player's game progress: the game's data as this
 // device knows it (mirrored at once into a local snapshot in the preference store) beside the
 // last server profile's data, reconciled by their versions, and sent whole with setdata.
+//
+// Progress made on this device is never rolled back by the server's older data: the dirty mark
+// is stored beside the snapshot, so unsent changes survive a restart, and a profile that
+// arrives while changes are unsent, or whose version is below the local one, is answered with a
+// push of the local data instead of replacing it.
 //
 // Callbacks are called directly: an exception thrown by one ends the routine that called it.
 class PlayerDataModule {
@@ -44,12 +51,17 @@ class PlayerDataModule {
   static constexpr float BATCH_INTERVAL = 30.0f;
   static constexpr const char* PREF_SNAPSHOT = "pv_pd_snapshot";
   static constexpr const char* PREF_VERSION = "pv_pd_version";
+  // Int 1 while the snapshot holds changes the server has not confirmed.
+  static constexpr const char* PREF_DIRTY = "pv_pd_dirty";
   // Keys the game may not write; never written to the snapshot or sent with setdata.
   static constexpr std::array<std::string_view, 9> kReserved = {
       "coins",     "gems",  "session_token",  "session_device",  "recovery_code",
       "player_id", "email", "email_verified", "google_player_id"};
   static bool IsReserved(std::string_view key);
 
+  // Loads the snapshot when the preference store is there (the game always has one), so a
+  // write that comes before start-up reaches its step keeps every stored entry.
+  PlayerDataModule();
   static PlayerDataModule& Instance();
 
   // A read-only view of the server's data.
@@ -58,13 +70,19 @@ class PlayerDataModule {
   int ServerVersion() const { return server_version_; }
   bool ServerApplied() const { return server_applied_; }
   bool IsDirty() const { return dirty_; }
+  // The local data holds changes the server may lack: unsent changes, or a version above the
+  // server's (which is -1 until a profile was applied).
+  bool LocalIsNewer() const { return dirty_ || server_version_ < local_version_; }
 
-  // Loads the snapshot, then clears the dirty mark (run by the player module's start-up).
+  // Run by the player module's start-up. Loads the snapshot unless that happened when the
+  // module was created; calling it again changes nothing, and it keeps the dirty mark of the
+  // writes made since the module was created and the one stored by the last run.
   void Init();
 
-  // Local writes.
+  // Local writes. A reserved or empty key is refused with a warning.
   void Set(const std::string& key, PlayerDataValue value);
   void SetMany(const ValueMap& values);
+  // The stored number plus delta as a 64-bit integer (held at the type's limits).
   void Increment(const std::string& key, std::int64_t delta);
 
   // Local reads: the value converted to the type, or the fallback when the key is missing or the
@@ -89,21 +107,25 @@ class PlayerDataModule {
   bool GetServerBool(std::string_view key, bool fallback) const;
   std::string GetServerString(std::string_view key, std::string fallback) const;
 
-  // The per-frame save timer in real time, called by the host while the SDK is ready.
+  // The per-frame save timer in real time, called by the host while the SDK is ready: the data
+  // goes out 30 s after the last write.
   void Tick(float deltaTime);
-  // Sends the data set now when dirty; onResult (optional) gets the transport success, or true
-  // when there was nothing to send.
+  // Sends the data set now when dirty. onResult (optional) gets true when the server accepted
+  // it (a reply with ok true) or there was nothing to send; any other answer keeps the data
+  // dirty for the next attempt and gives false.
   platform::Routine SaveNow(std::function<void(bool)> onResult = nullptr);
   platform::Routine SetAndSync(std::string key, PlayerDataValue value,
                                std::function<void(bool)> onResult = nullptr);
 
   // Replaces the server's data (none: a new player or an empty blob).
   void SetServerData(std::optional<ValueMap> map);
-  // Writes one value into both the local and the server data, without a version bump, a dirty
-  // mark or a snapshot.
+  // Writes one value into the server's data and, without a version bump, a dirty mark or a
+  // snapshot, into the local data. A key of the game's own that the local data already holds
+  // while it is newer than the server's keeps its local value: the reconcile that follows every
+  // profile decides between the two.
   void LoadFromServer(const std::string& key, PlayerDataValue value);
-  // Run by every profile application: pushes the local data when it is newer than the
-  // server's, else takes the server's.
+  // Run by every profile application: pushes the local data when it has unsent changes or a
+  // version above the server's, else takes the server's.
   platform::Routine ReconcileWithServer(int serverSaveVersion);
   // Merges a kept copy of local data (cross-device sign-in).
   void MergeSnapshot(const ValueMap& tempLocal);
@@ -112,7 +134,7 @@ class PlayerDataModule {
   // Empties both maps; not dirty, not applied, local version 0, server version -1.
   void ClearLocal();
 
-  // Grants sent with the action "earn".
+  // Grants sent with the action "earn". Each reports success only for a reply with ok true.
   platform::Routine Earn(std::int64_t coins, int gems, std::string reason,
                          std::function<void(bool, int, int)> onResult = nullptr);
   platform::Routine SetProgress(std::optional<int> level, std::optional<int> xp,
@@ -123,19 +145,31 @@ class PlayerDataModule {
 
   static std::string EscapeJson(std::string_view text);
 
-  // The snapshot in the preference store.
+  // The snapshot in the preference store: the version and the entries (replacing same keys),
+  // and the stored dirty mark.
   void LoadSnapshot();
+  // Rewrites the version, the entries and the dirty mark, and saves the store.
   void WriteSnapshot();
   // The JSON object text of every local entry but the reserved keys, in map order.
   std::string DataJson() const;
+  static std::string DataJson(const ValueMap& values);
   static std::string SerializeValue(const PlayerDataValue& value) {
     return player_data_values::SerializeValue(value);
   }
   static PlayerDataValue NormalizeJsonValue(const platform::json::JsonValue& value) {
     return player_data_values::NormalizeJsonValue(value);
   }
+  // A profile's data text for the log: the values of reserved keys masked.
+  static std::string MaskedDataText(std::string_view dataJson);
 
  private:
+  // Loads the snapshot once, below any write made before the preference store could be read.
+  void EnsureLoaded();
+  // A local change: dirty, timer restarted, version bumped, snapshot rewritten.
+  void NoteLocalChange();
+  // Keeps the result of an accepted setdata: the server now holds `sent` at `saveVersion`.
+  void AdoptSavedData(const ValueMap& sent, int saveVersion, std::uint64_t changesAtSend);
+
   ValueMap local_;
   ValueMap server_;
   int local_version_ = 0;
@@ -143,6 +177,12 @@ class PlayerDataModule {
   bool dirty_ = false;
   bool server_applied_ = false;
   float batch_timer_ = 0;
+  bool snapshot_loaded_ = false;
+  // Local changes made so far (writes and merges that changed something): a save in flight
+  // tells by it whether a newer change came.
+  std::uint64_t change_count_ = 0;
+  // Sign-outs so far: a save answered after one belongs to the account that was signed out.
+  std::uint64_t clear_count_ = 0;
 };
 
 // A standalone dictionary with the module's value rules; nothing in the SDK uses it.
@@ -150,10 +190,14 @@ class PlayerData {
  public:
   void Set(const std::string& key, PlayerDataValue value);
   template <class T>
-  T Get(std::string_view key, T fallback) const;
+  T Get(std::string_view key, T fallback) const {
+    return player_data_values::ConvertOr<T>(dict_.Find(key), std::move(fallback));
+  }
   static PlayerDataValue NormalizeValue(const platform::json::JsonValue& value) {
     return player_data_values::NormalizeJsonValue(value);
   }
+  // Empty for an empty text or "{}"; a text that does not read gives a warning and an empty
+  // instance.
   static PlayerData FromJson(std::string_view text);
   std::string ToJson() const;
 

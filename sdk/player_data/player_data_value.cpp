@@ -183,6 +183,28 @@ std::optional<std::string> ToText(const PlayerDataValue& value) {
       value);
 }
 
+bool IsNone(const PlayerDataValue& value) {
+  if (std::holds_alternative<std::nullptr_t>(value)) return true;
+  const auto* json = std::get_if<platform::json::JsonValue>(&value);
+  return json != nullptr && json->is_null();
+}
+
+bool SameValue(const PlayerDataValue& a, const PlayerDataValue& b) {
+  if (a.index() == b.index()) return a == b;
+  const auto isNumber = [](const PlayerDataValue& value) {
+    return std::holds_alternative<std::int32_t>(value) ||
+           std::holds_alternative<std::int64_t>(value) || std::holds_alternative<float>(value) ||
+           std::holds_alternative<double>(value);
+  };
+  if (!isNumber(a) || !isNumber(b)) return false;
+  const auto isInteger = [](const PlayerDataValue& value) {
+    return std::holds_alternative<std::int32_t>(value) ||
+           std::holds_alternative<std::int64_t>(value);
+  };
+  if (isInteger(a) && isInteger(b)) return ToInt64(a) == ToInt64(b);
+  return ToDouble(a) == ToDouble(b);
+}
+
 std::string SerializeValue(const PlayerDataValue& value) {
   return std::visit(Overloaded{
                         [](std::nullptr_t) -> std::string { return "null"; },

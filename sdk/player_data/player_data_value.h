@@ -52,6 +52,12 @@ std::optional<bool> ToBool(const PlayerDataValue& value);
 // The value's text; none for none.
 std::optional<std::string> ToText(const PlayerDataValue& value);
 
+// None, or a nested JSON null.
+bool IsNone(const PlayerDataValue& value);
+// The same value: equal values of one kind, or numbers of any kinds (booleans apart) that are
+// equal as doubles, so a 32-bit 9 written by the game and a 64-bit 9 read from JSON are one.
+bool SameValue(const PlayerDataValue& a, const PlayerDataValue& b);
+
 // The value as the snapshot and the setdata body write it: null, true/false, a quoted escaped
 // text, a number in the shortest invariant form (null when not finite), an integer in decimal,
 // a nested value as compact JSON.

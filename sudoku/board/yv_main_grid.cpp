@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "app/profile/tq_stats_data.h"
-#include "app/ui_services/yv_audio_manager.h"
 #include "platform/core/enum_name.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "sudoku/board/yv_assets_manager.h"
+#include "sudoku/game/game_feedback.h"
 #include "sudoku/game/yv_game_manager.h"
 #include "sudoku/game/yv_game_overs.h"
 #include "sudoku/game/yv_sub_bar.h"
@@ -26,10 +26,6 @@
 
 namespace hub {
 namespace {
-
-void PlaySound(CLIP_NAME name) {
-  if (YV_AudioManager* audio = YV_AudioManager::instance.Get()) audio->Play(name);
-}
 
 platform::RectTransform* BackgroundRect(const YV_ItemSubGrid* cell) {
   platform::Image* background = cell->_background.Get();
@@ -152,15 +148,15 @@ void YV_MainGrid::CheckCompletions(YV_ItemSubGrid* cell) {
   const SudokuBoard::Completions done = board_.CompletedGroups(*cell);
   if (!done.row.empty()) {
     PlayCompletionAnimation(CellsAs<YV_ItemSubGrid>(done.row));
-    PlaySound(CLIP_NAME::RowComplete);
+    PlayGameSound(CLIP_NAME::RowComplete);
   }
   if (!done.column.empty()) {
     PlayCompletionAnimation(CellsAs<YV_ItemSubGrid>(done.column));
-    PlaySound(CLIP_NAME::ColumnComplete);
+    PlayGameSound(CLIP_NAME::ColumnComplete);
   }
   if (!done.box.empty()) {
     PlayCompletionAnimation(CellsAs<YV_ItemSubGrid>(done.box));
-    PlaySound(CLIP_NAME::BlockComplete);
+    PlayGameSound(CLIP_NAME::BlockComplete);
   }
   CellList blocked;
   if (!_levelSelected->hasUniqueSolution && IsExpertGameOver(blocked)) {

@@ -72,7 +72,6 @@ class YV_MainGrid : public InstanceOF<YV_MainGrid> {
 
  private:
   void BuildGrid();
-  void StartLevel();
   YV_ItemSubGrid* TopLeftCell() const;
 
   SudokuBoard board_;

@@ -6,10 +6,10 @@
 
 #include "app/profile/tq_stats_data.h"
 #include "app/rewards/rewards_manager.h"
-#include "app/ui_services/tq_toast_manager.h"
 #include "platform/core/enum_name.h"
 #include "platform/ui/text.h"
 #include "services/ads/ads_wrapper.h"
+#include "sudoku/game/game_feedback.h"
 #include "sudoku/game/yv_game_manager.h"
 
 namespace hub {
@@ -64,10 +64,8 @@ void YV_BoosterBtn::ShowRewarded() {
     if (status != AD_STATUS::COMPLETED) return;
     // The video was watched: the reward is the player's even if the game was left meanwhile.
     RewardsManager::GrantResource(type, kRewardedAmount);
-    if (TQ_ToastManager* toasts = TQ_ToastManager::instance.Get()) {
-      toasts->ShowToast(fmt::format("Earned {} {}", kRewardedAmount, platform::EnumName(type)),
-                        TOAST_COLOR::QUEST);
-    }
+    ShowGameToast(fmt::format("Earned {} {}", kRewardedAmount, platform::EnumName(type)),
+                  TOAST_COLOR::QUEST);
     if (YV_BoosterBtn* button = self.Get()) button->SetUI();
   });
 }

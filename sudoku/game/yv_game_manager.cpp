@@ -4,16 +4,16 @@
 
 #include "app/navigation/yv_scene_manager.h"
 #include "app/profile/tq_stats_data.h"
-#include "app/ui_services/tq_toast_manager.h"
-#include "app/ui_services/yv_audio_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "sdk/analytics/analytics_module.h"
+#include "sdk/core/core.h"
 #include "services/ads/ads_wrapper.h"
 #include "sudoku/board/yv_main_grid.h"
-#include "sudoku/game/game_reports.h"
+#include "sudoku/game/game_feedback.h"
 #include "sudoku/game/settings_read.h"
 #include "sudoku/game/yv_game_overs.h"
 #include "sudoku/game/yv_sub_bar.h"
@@ -28,10 +28,6 @@
 
 namespace hub {
 namespace {
-
-void PlaySound(CLIP_NAME name) {
-  if (YV_AudioManager* audio = YV_AudioManager::instance.Get()) audio->Play(name);
-}
 
 void ShowImage(const platform::Handle<platform::Image>& image, bool shown) {
   if (platform::Image* found = image.Get()) found->gameObject().SetActive(shown);
@@ -53,13 +49,13 @@ void YV_GameManager::Awake() {
 }
 
 void YV_GameManager::Start() {
-  TQ_StatsData::_isGameOver = false;
   UpdateMistakesText();
-  PlaySound(CLIP_NAME::GameStart);
+  PlayGameSound(CLIP_NAME::GameStart);
   if (TQ_StatsData::DifficultySelected() != static_cast<int>(Difficulty::Starter)) {
     Ads_Wrapper::ShowInterstitial();
   }
-  GameReports::LogEvent(GameReports::kLevelStart, TQ_StatsData::LevelWon(), 0);
+  PlovanSDK::Core::Analytics().Log(PlovanSDK::AnalyticsModule::Events::LevelStart,
+                                   TQ_StatsData::LevelWon(), 0);
 }
 
 void YV_GameManager::OnApplicationQuit() {
@@ -69,12 +65,6 @@ void YV_GameManager::OnApplicationQuit() {
 bool YV_GameManager::AcceptsInput() const {
   const YV_MainGrid* grid = Grid();
   return grid != nullptr && grid->HasLevel() && !TQ_StatsData::_isGameOver;
-}
-
-void YV_GameManager::Toast(const std::string& message) {
-  if (TQ_ToastManager* toasts = TQ_ToastManager::instance.Get()) {
-    toasts->ShowToast(message, TOAST_COLOR::BLACK);
-  }
 }
 
 void YV_GameManager::UpdateMistakesText() {
@@ -102,7 +92,7 @@ void YV_GameManager::SetPicker(YV_ItemSlotPicker* button) {
   if (!AcceptsInput()) return;
   YV_ItemSubGrid* cell = selected_SubgridItem.Get();
   if (button == nullptr || cell == nullptr) {
-    Toast("Select a cell first!");
+    ShowGameToast("Select a cell first!");
     return;
   }
   selected_PickerItem = button;
@@ -110,7 +100,7 @@ void YV_GameManager::SetPicker(YV_ItemSlotPicker* button) {
     // A note goes only on an open cell: a digit already stands on a locked one.
     if (cell->IsLocked()) {
       selected_PickerItem.Reset();
-      Toast("Cell is Locked!");
+      ShowGameToast("Cell is Locked!");
       return;
     }
     YV_MainGrid::CellList conflicts;
@@ -134,7 +124,7 @@ void YV_GameManager::PlaceValue() {
   if (grid == nullptr || cell == nullptr || button == nullptr) return;
   if (cell->IsLocked()) {
     selected_PickerItem.Reset();
-    Toast("Cell is Locked!");
+    ShowGameToast("Cell is Locked!");
     return;
   }
   const int digit = button->Digit();
@@ -161,15 +151,15 @@ void YV_GameManager::PlaceValue() {
     if (SettingOn(YV_SettingsKey::auto_remove_notes)) grid->ClearNotesForValue(cell, digit);
     grid->ClearNote(cell);
     StatsManager::Instance()->RegisterCorrectMove();
-    PlaySound(CLIP_NAME::Valid);
+    PlayGameSound(CLIP_NAME::Valid);
     grid->FindFirstEmpty();
   } else {
     cell->ShowConflict();
     for (YV_ItemSubGrid* peer : conflicts)
       peer->ShowConflict();
     RegisterMistake();
-    if (deadEnd) Toast("Dead End, Only Undo Possible!");
-    PlaySound(CLIP_NAME::Invalid);
+    if (deadEnd) ShowGameToast("Dead End, Only Undo Possible!");
+    PlayGameSound(CLIP_NAME::Invalid);
   }
   selected_PickerItem.Reset();
   Invoke("CheckGameOver", kEndCheckDelay, [this] { CheckGameOver(); });
@@ -197,7 +187,7 @@ void YV_GameManager::Click_Undo() {
   undoStack.pop_back();
   if (YV_ItemSubGrid* cell = last.cell.Get()) FreeCell(*cell, last.previousValue);
   StatsManager::Instance()->RegisterUndo();
-  PlaySound(CLIP_NAME::Undo);
+  PlayGameSound(CLIP_NAME::Undo);
   YV_MainGrid* grid = Grid();
   grid->RefreshPickerCounters();
   RefreshProgress(*grid);
@@ -208,19 +198,19 @@ void YV_GameManager::Click_Eraser() {
   if (!AcceptsInput()) return;
   YV_ItemSubGrid* cell = selected_SubgridItem.Get();
   if (cell == nullptr) {
-    Toast("Select a cell First!");
+    ShowGameToast("Select a cell First!");
     return;
   }
   if (cell->isPrefilled) {
-    Toast("Cannot clear a prefilled cell");
+    ShowGameToast("Cannot clear a prefilled cell");
     return;
   }
   if (!cell->isPostFilled) {
-    Toast("Cell is empty");
+    ShowGameToast("Cell is empty");
     return;
   }
   FreeCell(*cell, 0);
-  PlaySound(CLIP_NAME::Eraser);
+  PlayGameSound(CLIP_NAME::Eraser);
   YV_MainGrid* grid = Grid();
   grid->RefreshPickerCounters();
   RefreshProgress(*grid);
@@ -231,7 +221,7 @@ void YV_GameManager::Click_Hints() {
   if (!AcceptsInput()) return;
   YV_ItemSubGrid* cell = selected_SubgridItem.Get();
   if (cell == nullptr) {
-    Toast("Select a cell first");
+    ShowGameToast("Select a cell first");
     return;
   }
   if (cell->_hasHint || cell->IsLocked()) return;
@@ -244,7 +234,7 @@ void YV_GameManager::Click_Hints() {
   if (cell->_notesGrid != nullptr) cell->_notesGrid->Hide();
   StatsManager::Instance()->RegisterHint();
   if (YV_ScoreManager* score = YV_ScoreManager::instance.Get()) score->RegisterHint(nullptr);
-  PlaySound(CLIP_NAME::Hint);
+  PlayGameSound(CLIP_NAME::Hint);
   TQ_StatsData::SetBooster_Hint(TQ_StatsData::Booster_Hint() - 1);
 }
 
@@ -252,7 +242,7 @@ void YV_GameManager::Click_Notes() {
   if (!AcceptsInput()) return;
   isNotes = !isNotes;
   ShowImage(_notesCheck, isNotes);
-  PlaySound(CLIP_NAME::Notes);
+  PlayGameSound(CLIP_NAME::Notes);
 }
 
 void YV_GameManager::Click_Back() {
@@ -299,7 +289,7 @@ void YV_GameManager::ClearSelection() {
 void YV_GameManager::SuggestUndo() {
   if (undoStack.empty()) return;
   if (YV_ItemSubGrid* cell = undoStack.back().cell.Get()) cell->PulseWarning();
-  Toast("Tip: Undo last move to continue!");
+  ShowGameToast("Tip: Undo last move to continue!");
 }
 
 }  // namespace hub

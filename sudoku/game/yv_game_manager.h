@@ -59,14 +59,13 @@ class YV_GameManager : public InstanceOF<YV_GameManager> {
 
   // The board has a level and the game's end panel is not shown.
   bool AcceptsInput() const;
-  // Runs the end check now when one is waiting (a digit's delayed check or a completion
-  // sequence), so that leaving the game never loses its result.
+  // Runs the end check now, in place of any still waiting (a digit's delayed check or a
+  // completion sequence's), so that leaving the game never loses its result.
   void RunPendingEndCheck();
 
  private:
   static YV_MainGrid* Grid();
   void UpdateMistakesText();
-  void Toast(const std::string& message);
   void FreeCell(YV_ItemSubGrid& cell, int value);
 };
 

@@ -4,14 +4,17 @@
 
 #include "app/navigation/yv_scene_manager.h"
 #include "app/profile/tq_stats_data.h"
-#include "app/ui_services/yv_audio_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/ui/text.h"
+#include "sdk/analytics/analytics_module.h"
+#include "sdk/core/core.h"
+#include "sdk/player_data/player_data_module.h"
 #include "sudoku/board/yv_assets_manager.h"
-#include "sudoku/game/game_reports.h"
+#include "sudoku/game/game_feedback.h"
 #include "sudoku/levels/difficulty.h"
 #include "sudoku/saved/yv_back_resume.h"
+#include "sudoku/screens/yv_stats_group.h"
 #include "sudoku/stats/yv_trophy_manager.h"
 
 namespace hub {
@@ -23,10 +26,6 @@ void SetActive(const platform::Handle<platform::GameObject>& object, bool active
 
 void SetText(const platform::Handle<platform::Text>& text, const std::string& value) {
   if (platform::Text* found = text.Get()) found->SetText(value);
-}
-
-void PlaySound(CLIP_NAME name) {
-  if (YV_AudioManager* audio = YV_AudioManager::instance.Get()) audio->Play(name);
 }
 
 }  // namespace
@@ -50,10 +49,12 @@ void YV_GameOvers::ShowWon() {
   SetText(_wonTitle, "Victory");
   const int solvedBy = platform::Engine::Current().random().Range(15, 30);
   SetText(_wonSubTitle, fmt::format("Only {}% have solved this!", solvedBy));
+  if (YV_StatsGroup* group = _wonGroup.Get()) group->SetRows();
   YV_BackResume::ClearSavedGame();
-  PlaySound(CLIP_NAME::GameComplete);
-  GameReports::LogEvent(GameReports::kLevelComplete, TQ_StatsData::LevelWon() - 1, 0);
-  GameReports::SetPlayerData("level", TQ_StatsData::LevelWon());
+  PlayGameSound(CLIP_NAME::GameComplete);
+  PlovanSDK::Core::Analytics().Log(PlovanSDK::AnalyticsModule::Events::LevelComplete,
+                                   TQ_StatsData::LevelWon() - 1, 0);
+  PlovanSDK::Core::PlayerData().Set("level", std::int32_t{TQ_StatsData::LevelWon()});
 }
 
 void YV_GameOvers::ShowLost(const std::string& title, const std::string& subtitle) {
@@ -63,8 +64,9 @@ void YV_GameOvers::ShowLost(const std::string& title, const std::string& subtitl
   SetText(_lostTitle, title);
   SetText(_lostSubTitle, subtitle);
   YV_BackResume::ClearSavedGame();
-  PlaySound(CLIP_NAME::GameLost);
-  GameReports::LogEvent(GameReports::kLevelFailed, TQ_StatsData::LevelWon(), 0);
+  PlayGameSound(CLIP_NAME::GameLost);
+  PlovanSDK::Core::Analytics().Log(PlovanSDK::AnalyticsModule::Events::LevelFailed,
+                                   TQ_StatsData::LevelWon(), 0);
 }
 
 void YV_GameOvers::Click_Next() {

@@ -12,6 +12,8 @@ class Text;
 
 namespace hub {
 
+class YV_StatsGroup;
+
 // The win and loss panels. Each game shows at most one of them: the first end of a game sets
 // the profile's game-over mark and every later end is ignored.
 class YV_GameOvers : public InstanceOF<YV_GameOvers> {
@@ -21,7 +23,7 @@ class YV_GameOvers : public InstanceOF<YV_GameOvers> {
   platform::Handle<platform::Text> _wonSubTitle;
   platform::Handle<platform::GameObject> _wonNext;
   platform::Handle<platform::GameObject> _wonHome;
-  platform::Handle<platform::GameObject> _wonGroup;
+  platform::Handle<YV_StatsGroup> _wonGroup;  // the game's statistics rows
   platform::Handle<platform::GameObject> _Lost;
   platform::Handle<platform::Text> _lostTitle;
   platform::Handle<platform::Text> _lostSubTitle;

@@ -26,11 +26,13 @@ void YV_SubBar::Start() {
   StatsManager::SetSessionTimeTextHook([time](const std::string& text) {
     if (platform::Text* label = time.Get()) label->SetText(text);
   });
-  writesTime_ = true;
+  timeWriter_ = this;
 }
 
 void YV_SubBar::OnDestroy() {
-  if (writesTime_) StatsManager::SetSessionTimeTextHook({});
+  if (timeWriter_ != this) return;
+  StatsManager::SetSessionTimeTextHook({});
+  timeWriter_ = nullptr;
 }
 
 }  // namespace hub

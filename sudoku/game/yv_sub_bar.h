@@ -27,7 +27,9 @@ class YV_SubBar : public InstanceOF<YV_SubBar> {
   void OnDestroy() override;
 
  private:
-  bool writesTime_ = false;
+  // The bar the session clock writes to; a bar that goes takes the clock with it only when it
+  // is that bar, whatever order two bars of two games start and go in.
+  static inline const YV_SubBar* timeWriter_ = nullptr;
 };
 
 }  // namespace hub

@@ -20,9 +20,9 @@ namespace {
 
 using platform::Theme::kTextMuted;
 
-constexpr float kBoosterTop = 1336;
+constexpr float kBoosterTop = 1364;
 constexpr float kBoosterSide = 150;
-constexpr float kDigitTop = 1590;
+constexpr float kDigitTop = 1640;
 constexpr float kDigitWidth = 108;
 constexpr float kDigitHeight = 176;
 constexpr float kDigitGap = 8;

@@ -7,6 +7,8 @@
 #include "sudoku/game/yv_game_overs.h"
 #include "sudoku/game/yv_pause_menu.h"
 #include "sudoku/scenes/game_scene_views.h"
+#include "sudoku/screens/stats_screens.h"
+#include "sudoku/screens/yv_stats_group.h"
 
 namespace hub::game_views {
 namespace {
@@ -52,7 +54,7 @@ platform::Button* BuildAction(platform::GameObject* card, const std::string& nam
 
 void BuildEndPanels(platform::GameObject* frame, YV_GameOvers& panels) {
   platform::GameObject* card = nullptr;
-  panels._Won = BuildOverlay(frame, "WonPanel", 900, card);
+  panels._Won = BuildOverlay(frame, "WonPanel", 1150, card);
   platform::MakeIcon(card, "Trophy", platform::IconKind::Trophy, platform::Theme::kAccent, 150);
   platform::Place(&card->transform().Find("Trophy")->gameObject(), {0.5f, 1}, {150, 150}, {0, -50});
   panels._wonTitle =
@@ -60,12 +62,16 @@ void BuildEndPanels(platform::GameObject* frame, YV_GameOvers& panels) {
   panels._wonSubTitle = BuildLine(card, "SubTitle", 314, 60, platform::Theme::kBody,
                                   platform::Theme::kTextMuted, false);
   platform::GameObject* group = platform::MakeRect(card, "StatsGroup");
-  PlaceFromTop(group, 40, 390, kCardWidth - 80, 170);
-  panels._wonGroup = group;
-  panels._wonNext = &BuildAction(card, "NextButton", "Next", 590, platform::ButtonStyle::Primary,
+  PlaceFromTop(group, 20, 400, kCardWidth - 40, 3 * 124);
+  platform::AddColumn(group, 0);
+  for (StatID id : {StatID::SessionTime, StatID::SessionMistakes, StatID::SessionHints}) {
+    BuildStatsRow(group, id);
+  }
+  panels._wonGroup = group->AddComponent<YV_StatsGroup>();
+  panels._wonNext = &BuildAction(card, "NextButton", "Next", 820, platform::ButtonStyle::Primary,
                                  &YV_GameOvers::Click_Next)
                          ->gameObject();
-  panels._wonHome = &BuildAction(card, "HomeButton", "Home", 740, platform::ButtonStyle::Secondary,
+  panels._wonHome = &BuildAction(card, "HomeButton", "Home", 970, platform::ButtonStyle::Secondary,
                                  &YV_GameOvers::Click_Home)
                          ->gameObject();
 

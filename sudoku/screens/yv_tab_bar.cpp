@@ -39,7 +39,8 @@ void YV_TabItem::Click_Action() {
 
 void YV_TabItem::SetSelected(bool selected) {
   selected_ = selected;
-  if (platform::Text* label = _itemLable.Get()) label->SetColor(selected ? _focusColor : _baseColor);
+  if (platform::Text* label = _itemLable.Get())
+    label->SetColor(selected ? _focusColor : _baseColor);
   if (platform::Image* bg = _bg.Get()) bg->SetColor(selected ? _bgFocusColor : _bgBaseColor);
 }
 

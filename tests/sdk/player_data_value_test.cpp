@@ -10,6 +10,7 @@
 #include "platform/json/json.h"
 #include "sdk/player_data/player_data_module.h"
 #include "sdk/player_data/player_data_value.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -114,6 +115,58 @@ TEST(PlayerDataValueTest, MergeBestValue) {
   EXPECT_EQ(PlayerDataModule::MergeBestValue(1.5, 0.5), PlayerDataValue(1.5));
   EXPECT_EQ(PlayerDataModule::MergeBestValue(std::string("a"), std::int32_t{1}),
             PlayerDataValue(std::int32_t{1}));
+}
+
+TEST(PlayerDataValueTest, SameValueTreatsNumberKindsAlike) {
+  EXPECT_TRUE(values::SameValue(std::int32_t{9}, std::int64_t{9}));
+  EXPECT_TRUE(values::SameValue(1.5f, 1.5));
+  EXPECT_FALSE(
+      values::SameValue(std::int64_t{9007199254740993LL}, std::int64_t{9007199254740992LL}));
+  EXPECT_FALSE(values::SameValue(true, std::int32_t{1})) << "a flag is no number here";
+  EXPECT_FALSE(values::SameValue(std::string("1"), std::int32_t{1}));
+  EXPECT_TRUE(values::SameValue(nullptr, nullptr));
+  EXPECT_TRUE(values::IsNone(JsonValue(nullptr)));
+}
+
+TEST(PlayerDataValueTest, TheLoggedDataTextMasksReservedKeys) {
+  using PlovanSDK::PlayerDataModule;
+  EXPECT_EQ(PlayerDataModule::MaskedDataText(
+                R"({"recovery_code":"R-1","stars":2,"email":"a@b.c","o":{"session_token":1}})"),
+            R"({"recovery_code":"***","stars":2,"email":"***","o":{"session_token":1}})");
+  EXPECT_EQ(PlayerDataModule::MaskedDataText(""), "");
+  EXPECT_EQ(PlayerDataModule::MaskedDataText("{}"), "{}");
+  EXPECT_EQ(PlayerDataModule::MaskedDataText(R"({"session_token":"abc")"),
+            "(unreadable, 22 bytes)");
+}
+
+TEST(PlayerDataValueTest, TheStandaloneDictionarySharesTheValueRules) {
+  using PlovanSDK::PlayerData;
+  kvtest::LogCapture logs;
+  EXPECT_EQ(PlayerData::FromJson("").ToJson(), "{}");
+  EXPECT_EQ(PlayerData::FromJson("{}").ToJson(), "{}");
+
+  const PlayerData read =
+      PlayerData::FromJson(R"({"f":2.5,"i":2.0,"t":"a\"b","n":null,"o":{"k":[1]},"b":true})");
+  EXPECT_FLOAT_EQ(read.Get<float>("f", 0), 2.5f);
+  EXPECT_EQ(read.Get<std::int64_t>("i", 0), 2);
+  EXPECT_EQ(read.Get<std::string>("t", ""), "a\"b");
+  EXPECT_EQ(read.Get<std::string>("n", "none"), "none");
+  EXPECT_EQ(read.Get<std::string>("o", ""), R"({"k":[1]})");
+  EXPECT_TRUE(read.Get<bool>("b", false));
+  EXPECT_EQ(read.Get<int>("missing", 4), 4);
+  EXPECT_EQ(read.ToJson(), R"({"f":2.5,"i":2,"t":"a\"b","n":null,"o":"{\"k\":[1]}","b":true})");
+  EXPECT_EQ(logs.Count("FromJson failed"), 0);
+
+  PlayerData written;
+  written.Set("x\ty", std::int32_t{-3});
+  written.Set("x\ty", 0.1f);
+  written.Set("name", std::string("line\nnext"));
+  EXPECT_EQ(written.ToJson(), R"({"x\ty":0.1,"name":"line\nnext"})");
+  EXPECT_FLOAT_EQ(PlayerData::FromJson(written.ToJson()).Get<float>("x\ty", 0), 0.1f);
+
+  EXPECT_EQ(PlayerData::FromJson("{broken").ToJson(), "{}");
+  EXPECT_EQ(PlayerData::FromJson("[1]").ToJson(), "{}");
+  EXPECT_EQ(logs.Count("[PlayerData] FromJson failed: "), 2);
 }
 
 }  // namespace

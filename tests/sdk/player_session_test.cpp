@@ -201,7 +201,7 @@ TEST_F(PlayerSessionTest, ExpiredSessionOnSaveRaisesTheEventAndChangesNothingEls
   GameRun& run = StartGame();
   Edit([](kvtest::StoredPlayer& p) { p.saveVersion = 9; });
   int expired = 0;
-  player().OnSessionExpired.Subscribe([&] { ++expired; });
+  const auto subscription = player().OnSessionExpired.Subscribe([&] { ++expired; });
   const std::string token = player().SessionToken();
   backend_.RevokeSessions(PlayerId());
   ASSERT_TRUE(run.RunToEnd(player().Save()));
@@ -209,6 +209,8 @@ TEST_F(PlayerSessionTest, ExpiredSessionOnSaveRaisesTheEventAndChangesNothingEls
   EXPECT_EQ(player().SaveVersion(), 0);
   EXPECT_EQ(player().SessionToken(), token);
   EXPECT_EQ(backend_.RequestCount("load"), 0);
+  // The quit saves of the run's end are refused the same way, after `expired` is gone.
+  player().OnSessionExpired.Unsubscribe(subscription);
 }
 
 TEST_F(PlayerSessionTest, OtherRefusalsOfASaveChangeNothing) {

@@ -73,8 +73,20 @@ bool GameRun::StepUntil(const std::function<bool()>& done, double dt, bool timeW
 
 void GameRun::StepSeconds(double seconds, double dt) {
   const double end = clock_.Now() + seconds - 1e-9;
-  while (clock_.Now() < end)
+  auto* client = engine_->FindService<platform::HttpClient>();
+  // A loopback answer takes real time; a busy machine must not turn it into a time-out on the
+  // manual clock. A request that hangs longer than the wall limit lets the clocks move again.
+  const auto stallLimit = std::chrono::steady_clock::now() +
+                          std::chrono::milliseconds(static_cast<int>(kWallLimitSeconds * 1000));
+  while (clock_.Now() < end) {
+    const bool inFlight = client != nullptr && client->InFlightCount() > 0;
+    if (inFlight && std::chrono::steady_clock::now() < stallLimit) {
+      Step(0.0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      continue;
+    }
     Step(dt);
+  }
   Pump();
 }
 

@@ -66,8 +66,9 @@ class GameRun {
   // that the manual clock must not count against time-outs. Returns whether done() held.
   bool StepUntil(const std::function<bool()>& done, double dt = 1.0 / 60.0,
                  bool timeWhileInFlight = false, double maxWallSeconds = kWallLimitSeconds);
-  // Frames (dt each, the clocks moving) for the given game seconds, then frames without
-  // moving the clocks until nothing is in flight.
+  // Frames (dt each) until the clocks moved by the given seconds, then frames without moving
+  // the clocks until nothing is in flight. The clocks stand still while a request is in flight,
+  // as in StepUntil.
   void StepSeconds(double seconds, double dt = 0.25);
   // Frames without moving the clocks until nothing is in flight, and one more for the routines
   // that waited on the answers.

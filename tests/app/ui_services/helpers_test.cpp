@@ -16,27 +16,41 @@ using hub::AbbrevationUtility;
 using hub::Utility;
 
 TEST(AbbreviationTest, NumbersShortenToOneRoundedDecimalThatNeverReadsTen) {
-  const std::vector<std::pair<std::int64_t, std::string>> cases = {
-      {0, "0"},           {999, "999"},          {1000, "1K"},           {1050, "1K"},
-      {1150, "1.2K"},     {1250, "1.2K"},        {1350, "1.4K"},         {1500, "1.5K"},
-      {1999, "1.9K"},     {9999, "9.9K"},        {999999, "999.9K"},     {1000000, "1M"},
-      {123456789, "123.5M"}, {1000000000, "1B"}, {5000000000000, "5000B"}};
+  const std::vector<std::pair<std::int64_t, std::string>> cases = {{0, "0"},
+                                                                   {999, "999"},
+                                                                   {1000, "1K"},
+                                                                   {1050, "1K"},
+                                                                   {1150, "1.2K"},
+                                                                   {1250, "1.2K"},
+                                                                   {1350, "1.4K"},
+                                                                   {1500, "1.5K"},
+                                                                   {1999, "1.9K"},
+                                                                   {9999, "9.9K"},
+                                                                   {999999, "999.9K"},
+                                                                   {1000000, "1M"},
+                                                                   {123456789, "123.5M"},
+                                                                   {1000000000, "1B"},
+                                                                   {5000000000000, "5000B"}};
   for (const auto& [number, text] : cases) {
     EXPECT_EQ(AbbrevationUtility::AbbreviateNumber(number), text) << number;
   }
 }
 
 TEST(AbbreviationTest, TimeTextsRoundHalfToEven) {
-  const std::vector<std::pair<float, std::string>> seconds = {
-      {0, ""},           {0.5f, ""},           {1, "1 second"},  {2.5f, "2 seconds"},
-      {59.5f, "1 minute"}, {61, "1 minute 1 second"}, {120, "2 minutes"},
-      {3725, "62 minutes 5 seconds"}};
+  const std::vector<std::pair<float, std::string>> seconds = {{0, ""},
+                                                              {0.5f, ""},
+                                                              {1, "1 second"},
+                                                              {2.5f, "2 seconds"},
+                                                              {59.5f, "1 minute"},
+                                                              {61, "1 minute 1 second"},
+                                                              {120, "2 minutes"},
+                                                              {3725, "62 minutes 5 seconds"}};
   for (const auto& [value, text] : seconds) {
     EXPECT_EQ(AbbrevationUtility::FormatSeconds(value), text) << value;
   }
   const std::vector<std::pair<float, std::string>> minutes = {
-      {0, "0m"}, {45, "45m"}, {59.5f, "60m"}, {60, "1h"}, {120, "2h"}, {125, "2h 5m"},
-      {119.5f, "1h 60m"}};
+      {0, "0m"},   {45, "45m"},    {59.5f, "60m"},    {60, "1h"},
+      {120, "2h"}, {125, "2h 5m"}, {119.5f, "1h 60m"}};
   for (const auto& [value, text] : minutes) {
     EXPECT_EQ(AbbrevationUtility::FormatMinutes(value), text) << value;
   }
@@ -51,10 +65,10 @@ struct HexCase {
 TEST(ColourTextTest, HexReadsSixOrEightDigitsAndAnythingElseIsWhiteWithAWarning) {
   kvtest::Harness harness;
   const std::vector<HexCase> cases = {
-      {"#FF000080", 255, 0, 0, 128, false}, {"0x00FF00", 0, 255, 0, 255, false},
+      {"#FF000080", 255, 0, 0, 128, false},     {"0x00FF00", 0, 255, 0, 255, false},
       {"3d6df2", 0x3D, 0x6D, 0xF2, 255, false}, {"#3D6DF2FF", 0x3D, 0x6D, 0xF2, 255, false},
-      {"#F00", 255, 255, 255, 255, true},    {"zz", 255, 255, 255, 255, true},
-      {"", 255, 255, 255, 255, true},        {"#GG0000", 255, 255, 255, 255, true},
+      {"#F00", 255, 255, 255, 255, true},       {"zz", 255, 255, 255, 255, true},
+      {"", 255, 255, 255, 255, true},           {"#GG0000", 255, 255, 255, 255, true},
       {"#FF0000800", 255, 255, 255, 255, true}, {"#FF 00 00", 255, 255, 255, 255, true}};
   for (const HexCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -74,9 +88,13 @@ TEST(ColourTextTest, ColoursWriteAsEightCapitalHexDigitsAndReadBack) {
 }
 
 TEST(NumberTextTest, ThousandsAreGroupedWithCommas) {
-  const std::vector<std::pair<int, std::string>> cases = {
-      {0, "0"},        {999, "999"},     {1000, "1,000"},  {123456, "123,456"},
-      {1234567, "1,234,567"}, {-4500, "-4,500"}, {-2147483647 - 1, "-2,147,483,648"}};
+  const std::vector<std::pair<int, std::string>> cases = {{0, "0"},
+                                                          {999, "999"},
+                                                          {1000, "1,000"},
+                                                          {123456, "123,456"},
+                                                          {1234567, "1,234,567"},
+                                                          {-4500, "-4,500"},
+                                                          {-2147483647 - 1, "-2,147,483,648"}};
   for (const auto& [value, text] : cases) {
     EXPECT_EQ(Utility::ChangeThousandsSeparator(value), text) << value;
   }
@@ -101,7 +119,8 @@ TEST(RandomHelpersTest, CanIGetYesAnswersYesWithTheGivenChance) {
 TEST(RandomHelpersTest, RandomBoolGivesBoth) {
   kvtest::Harness harness;
   int yes = 0;
-  for (int i = 0; i < 1000; ++i) yes += Utility::RandomBool();
+  for (int i = 0; i < 1000; ++i)
+    yes += Utility::RandomBool();
   EXPECT_NEAR(yes / 1000.0, 0.5, 0.06);
 }
 

@@ -226,6 +226,17 @@ TEST_F(PopupMessageTest, EveryButtonClicksWhileSoundsAreOnAndOnlyThen) {
   EXPECT_EQ(PlaysOf("sudoku_click"), 1);
 }
 
+TEST_F(PopupMessageTest, WithoutASoundPlayerTheButtonsStillWorkAndSaySo) {
+  platform::Destroy(platform::GameObject::Find("YV_AudioManager"));
+  int confirmed = 0;
+  popup().ShowSimple("Quiet", "no player", "OK", [&] { ++confirmed; });
+  popup().ClickConfirm();
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_TRUE(harness.logs().Has("No YV_AudioManager is present"));
+  SecondsUntilNext("Quiet");
+  EXPECT_FALSE(popup().isShowing);
+}
+
 TEST_F(PopupMessageTest, TheButtonsAndCloseCrossAreWiredToTheHandlers) {
   int confirmed = 0;
   int cancelled = 0;

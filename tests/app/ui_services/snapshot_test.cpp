@@ -86,10 +86,14 @@ TEST_F(UiServicesSnapshotTest, AToastOfEachVisibleColour) {
 
 TEST_F(UiServicesSnapshotTest, TwoQueuedPopupsOneAfterTheOther) {
   hub::Popup_Message& popup = *hub::Popup_Message::instance.Get();
-  popup.ShowSimple("Welcome!", "Tap an empty cell, then a number to fill it. Three mistakes end "
-                   "the game.", "Let's go", {}, "Your first puzzle");
-  popup.ShowConfirm("Leave the game?", "Your progress is saved, so you can come back to it "
-                    "later.", [] {});
+  popup.ShowSimple("Welcome!",
+                   "Tap an empty cell, then a number to fill it. Three mistakes end "
+                   "the game.",
+                   "Let's go", {}, "Your first puzzle");
+  popup.ShowConfirm("Leave the game?",
+                    "Your progress is saved, so you can come back to it "
+                    "later.",
+                    [] {});
   harness.StepSeconds(0.4);
   Snapshot("popup_first");
   popup.ClickConfirm();

@@ -34,7 +34,8 @@ class SoundTest : public uiservices_test::UiServicesTest {
     platform::GameObject* object = platform::CreateGameObject("Player");
     object->SetActive(false);
     auto* player = object->AddComponent<YV_AudioManager>();
-    player->sfxSource = platform::CreateGameObject("Sfx", object)->AddComponent<platform::AudioSource>();
+    player->sfxSource =
+        platform::CreateGameObject("Sfx", object)->AddComponent<platform::AudioSource>();
     player->musicSource =
         platform::CreateGameObject("Music", object)->AddComponent<platform::AudioSource>();
     player->audioClips = std::move(table);
@@ -107,11 +108,13 @@ TEST_F(SoundTest, WithTheSoundsSettingOffNoSudokuSoundPlays) {
   YV_AudioManager* player = YV_AudioManager::instance.Get();
   ASSERT_NE(player, nullptr);
   hub::PrefBool::SetBool("sounds", false);
-  for (int name = 0; name < 16; ++name) player->Play(static_cast<CLIP_NAME>(name));
+  for (int name = 0; name < 16; ++name)
+    player->Play(static_cast<CLIP_NAME>(name));
   EXPECT_TRUE(audio().PlayedClips().empty());
   EXPECT_EQ(harness.logs().CountLevel(platform::LogLevel::Warning), 0);
   hub::PrefBool::SetBool("sounds", true);
-  for (int name = 0; name < 16; ++name) player->Play(static_cast<CLIP_NAME>(name));
+  for (int name = 0; name < 16; ++name)
+    player->Play(static_cast<CLIP_NAME>(name));
   EXPECT_EQ(audio().PlayedClips().size(), 16u);
 }
 
@@ -140,6 +143,24 @@ TEST_F(SoundTest, VolumesAreClampedToZeroToOne) {
     EXPECT_FLOAT_EQ(player->sfxSource->volume(), kept);
     EXPECT_FLOAT_EQ(player->musicSource->volume(), kept);
   }
+}
+
+TEST_F(SoundTest, ABarePlayerMadeByInstanceWarnsAndPlaysNothing) {
+  YV_AudioManager* bare = YV_AudioManager::Instance();
+  ASSERT_NE(bare, nullptr);
+  bare->Play(CLIP_NAME::Click);
+  bare->StopMusic();
+  bare->SetSFXVolume(0.5f);
+  EXPECT_TRUE(harness.logs().Has("[AudioManager] Clip not found: Click"));
+  EXPECT_TRUE(harness.logs().Has("[AudioManager] No music player"));
+  EXPECT_TRUE(harness.logs().Has("[AudioManager] No effects player"));
+  EXPECT_TRUE(audio().PlayedClips().empty());
+
+  hub::TQ_StatsData::SetMUSIC(true);
+  KV_GameMusic::Instance()->CheckPlay();
+  EXPECT_TRUE(harness.logs().Has("KV_GameMusic has no audio source"));
+  EXPECT_TRUE(audio().PlayedClips().empty());
+  EXPECT_EQ(harness.logs().CountLevel(platform::LogLevel::Error), 0);
 }
 
 class GameMusicTest : public uiservices_test::UiServicesTest {

@@ -20,9 +20,7 @@ class ToastTest : public uiservices_test::UiServicesTest {
   TQ_ToastManager& manager() { return *TQ_ToastManager::instance.Get(); }
   GameObject* safeArea() { return manager()._safeArea.Get(); }
   GameObject* questParent() { return manager()._questParent.Get(); }
-  static float Width(const Handle<GameObject>& toast) {
-    return toast->transform().localScale().x;
-  }
+  static float Width(const Handle<GameObject>& toast) { return toast->transform().localScale().x; }
 };
 
 struct VisibleStyle {
@@ -33,9 +31,9 @@ struct VisibleStyle {
 
 TEST_F(ToastTest, EveryVisibleStyleGrowsInClosesAfterItsTimeAndLeavesNothingBehind) {
   const std::vector<VisibleStyle> styles = {
-      {TOAST_COLOR::RED, 2, false},    {TOAST_COLOR::GREEN, 2, false},
-      {TOAST_COLOR::GREY, 2, false},   {TOAST_COLOR::YELLOW, 2, false},
-      {TOAST_COLOR::BLACK, 2, false},  {TOAST_COLOR::QUEST, 3, true},
+      {TOAST_COLOR::RED, 2, false},         {TOAST_COLOR::GREEN, 2, false},
+      {TOAST_COLOR::GREY, 2, false},        {TOAST_COLOR::YELLOW, 2, false},
+      {TOAST_COLOR::BLACK, 2, false},       {TOAST_COLOR::QUEST, 3, true},
       {TOAST_COLOR::UNLOCK_AT, 2.5f, false}};
   for (const VisibleStyle& style : styles) {
     SCOPED_TRACE(platform::EnumName(style.color));

@@ -151,8 +151,8 @@ TEST_F(WidgetsTest, AScrollLockSpringsBackToItsPositionWithOneTweenAtATime) {
   platform::ScrollRect* view = platform::MakeScrollView(canvas, "List");
   platform::Place(&view->gameObject(), {0.5f, 0.5f}, {800, 600});
   for (int i = 0; i < 20; ++i) {
-    platform::Image* row = platform::MakePanel(&view->content()->gameObject(),
-                                               "Row" + std::to_string(i), platform::Theme::kSurface);
+    platform::Image* row = platform::MakePanel(
+        &view->content()->gameObject(), "Row" + std::to_string(i), platform::Theme::kSurface);
     platform::SetPreferredSize(&row->gameObject(), -1, 120);
   }
   auto* lock = view->gameObject().AddComponent<hub::ScrollLock>();

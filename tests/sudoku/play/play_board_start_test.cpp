@@ -3,15 +3,17 @@
 #include <string>
 
 #include "app/navigation/yv_scene_manager.h"
+#include "app/profile/pref_bool.h"
 #include "app/profile/tq_stats_data.h"
 #include "platform/core/rect_transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "sudoku/board/yv_assets_manager.h"
 #include "sudoku/board/yv_main_grid.h"
-#include "sudoku/game/game_reports.h"
 #include "sudoku/game/yv_game_manager.h"
 #include "sudoku/game/yv_sub_bar.h"
 #include "sudoku/saved/yv_back_resume.h"
+#include "sudoku/settings/yv_settings_key.h"
 #include "sudoku/stats/stats_manager.h"
 #include "sudoku/widgets/yv_grid_progress.h"
 #include "sudoku/widgets/yv_item_slot_picker.h"
@@ -50,6 +52,16 @@ TEST_F(BoardStart, AStarterBoardShowsItsGivensProgressAndSelectsTheFirstEmptyCel
     EXPECT_EQ(cell.isPrefilled, !cell.IsEmpty());
   }
   EXPECT_TRUE(StatsManager::instance->session.isRunning);
+}
+
+TEST_F(BoardStart, WithoutTheTimerTheTimeAndThePauseButtonAreHidden) {
+  PrefBool::SetBool(SettingKeyName(YV_SettingsKey::timer), false);
+  StartGame(Difficulty::Easy, 0);
+  YV_SubBar& bar = *YV_SubBar::instance;
+  EXPECT_FALSE(bar._text_Time->gameObject().activeSelf());
+  EXPECT_FALSE(bar._lbl_Time->gameObject().activeSelf());
+  EXPECT_FALSE(bar._pauseBtn->activeSelf());
+  EXPECT_TRUE(bar._text_Mistakes->gameObject().activeSelf());
 }
 
 TEST_F(BoardStart, OtherLevelsSelectTheTopLeftCellEvenAGiven) {
@@ -116,6 +128,17 @@ TEST_F(BoardStart, ABoardWithoutALevelStaysEmptyAndTakesNoTaps) {
   TapPath("GameCanvas/Frame/TopBar/BackButton");
   Settle();
   EXPECT_EQ(ActiveScene(), "MainMenu");
+}
+
+TEST_F(BoardStart, ALevelOfAnotherDifficultyIsFoundAtThatDifficultysOwnCounter) {
+  TQ_StatsData::SetDifficultySelected(static_cast<int>(Difficulty::Easy));
+  TQ_StatsData::SetLevelOn(5);
+  StartGame(Difficulty::Medium, 2);
+  const YV_AssetsManager& catalogue = *YV_AssetsManager::instance;
+  EXPECT_EQ(catalogue.GetLevel(Difficulty::Easy), &catalogue.EasyLevels.at(5));
+  EXPECT_EQ(catalogue.GetLevel(), &catalogue.MediumLevels.at(2));
+  EXPECT_EQ(catalogue.GetLevel(Difficulty::Fast), nullptr);
+  EXPECT_EQ(Grid()._levelSelected->puzzleFlat, catalogue.MediumLevels.at(2).puzzleFlat);
 }
 
 TEST_F(BoardStart, FastAndAFinishedListHaveNoLevelButADamagedCounterIsNoCrash) {

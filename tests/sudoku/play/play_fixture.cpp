@@ -14,9 +14,11 @@
 #include "platform/core/rect_transform.h"
 #include "platform/core/scene.h"
 #include "platform/ui/text.h"
+#include "sdk/analytics/analytics_module.h"
+#include "sdk/core/core.h"
+#include "sdk/player_data/player_data_module.h"
 #include "services/ads/ads_wrapper.h"
 #include "sudoku/board/yv_main_grid.h"
-#include "sudoku/game/game_reports.h"
 #include "sudoku/game/yv_booster_bar.h"
 #include "sudoku/game/yv_game_manager.h"
 #include "sudoku/scenes/sudoku_game_scene.h"
@@ -30,11 +32,7 @@ namespace hub::playtest {
 void GameSceneTest::SetUp() {
   TQ_StatsData::ResetSessionState();
   Ads_Wrapper::ResetForTests();
-  GameReports::SetAnalyticsSink([this](int id, int value, int value2) {
-    events.push_back({id, value, value2});
-  });
-  GameReports::SetPlayerDataSink(
-      [this](const std::string& key, int value) { playerData.emplace_back(key, value); });
+  PlovanSDK::Core::Reset();
   RegisterSudokuGameScene();
   platform::SceneManager::Register("Boot", [](platform::Scene&) {
     platform::GameObject* managers = BuildPersistentFrame();
@@ -50,8 +48,6 @@ void GameSceneTest::SetUp() {
 }
 
 void GameSceneTest::TearDown() {
-  GameReports::SetAnalyticsSink({});
-  GameReports::SetPlayerDataSink({});
   Ads_Wrapper::ResetForTests();
   TQ_StatsData::ResetSessionState();
 }
@@ -74,7 +70,12 @@ void GameSceneTest::WriteDefaultSettings() {
 void GameSceneTest::StartGame(Difficulty difficulty, int counter) {
   TQ_StatsData::SetDifficultySelected(static_cast<int>(difficulty));
   TQ_StatsData::SetLevelOn(counter);
-  events.clear();
+  events_from_ = PlovanSDK::AnalyticsModule::Instance().Queue().size();
+  // The navigator ignores a request for the scene on screen: a new game comes through the hub.
+  if (ActiveScene() == "Game") {
+    YV_SceneManager::instance->LoadCoreScene(CoreScene::MainMenu);
+    Settle();
+  }
   YV_SceneManager::instance->LoadCoreScene(CoreScene::Game);
   Settle();
   ASSERT_EQ(ActiveScene(), "Game");
@@ -160,6 +161,36 @@ int GameSceneTest::ConflictingDigit(int row, int col) {
   return 0;
 }
 
+int GameSceneTest::OpenCells() {
+  int open = 0;
+  for (int i = 0; i < 81; ++i)
+    open += Cell(i / 9, i % 9).IsEmpty() ? 1 : 0;
+  return open;
+}
+
+int GameSceneTest::SolveByTaps(int leaveOpen) {
+  int placed = 0;
+  while (OpenCells() > leaveOpen) {
+    const auto [row, col] = FirstEmpty();
+    TapCell(row, col);
+    TapDigit(Solution(row, col));
+    if (!Cell(row, col).isPostFilled) {
+      ADD_FAILURE() << "the board did not take the solution at " << row << ", " << col;
+      break;
+    }
+    ++placed;
+  }
+  return placed;
+}
+
+void GameSceneTest::FillLeaving(int leaveOpen) {
+  while (OpenCells() > leaveOpen) {
+    const auto [row, col] = FirstEmpty();
+    Cell(row, col).ID = PickerItemFor(Solution(row, col));
+    Cell(row, col).isPostFilled = true;
+  }
+}
+
 std::vector<std::string> GameSceneTest::Sounds() const {
   std::vector<std::string> names;
   if (platform::AudioSystem* audio = platform::AudioSystem::Find()) {
@@ -167,6 +198,21 @@ std::vector<std::string> GameSceneTest::Sounds() const {
       names.push_back(clip.name);
   }
   return names;
+}
+
+std::vector<LoggedEvent> GameSceneTest::GameEvents() const {
+  std::vector<LoggedEvent> found;
+  const auto& queue = PlovanSDK::AnalyticsModule::Instance().Queue();
+  for (std::size_t i = events_from_; i < queue.size(); ++i) {
+    if (queue[i].e >= kLevelStart && queue[i].e <= kLevelFailed) {
+      found.push_back({queue[i].e, queue[i].v, queue[i].v2});
+    }
+  }
+  return found;
+}
+
+int GameSceneTest::PlayerDataLevel() {
+  return PlovanSDK::PlayerDataModule::Instance().GetInt("level", -1);
 }
 
 std::vector<std::string> GameSceneTest::Toasts() const {

@@ -19,6 +19,10 @@ class YV_BoosterBtn;
 
 namespace playtest {
 
+inline constexpr int kLevelStart = 10;
+inline constexpr int kLevelComplete = 11;
+inline constexpr int kLevelFailed = 12;
+
 struct LoggedEvent {
   int id;
   int value;
@@ -60,14 +64,27 @@ class GameSceneTest : public ::testing::Test {
   std::pair<int, int> FirstEmpty();
   // A digit that a peer of the cell holds, so that placing it is rejected.
   int ConflictingDigit(int row, int col);
+  // Taps the solution into open cells, in board order, until `leaveOpen` are left; returns how
+  // many were placed (it stops at the first digit the board does not take).
+  int SolveByTaps(int leaveOpen = 0);
+  int OpenCells();
+  // Writes the solution straight into open cells (as accepted digits) until `leaveOpen` are
+  // left: a quick way to the end of a game, whose last digits are then tapped.
+  void FillLeaving(int leaveOpen);
   // Sound clips started so far, by name ("sudoku_valid").
   std::vector<std::string> Sounds() const;
   // The texts of the toasts on screen.
   std::vector<std::string> Toasts() const;
 
+  // The level events (10, 11, 12) the analytics module queued since the last StartGame.
+  std::vector<LoggedEvent> GameEvents() const;
+  // The player-data "level" key (-1 when it was never set).
+  static int PlayerDataLevel();
+
   kvtest::Harness harness{kvtest::HarnessOptions{.allServices = true}};
-  std::vector<LoggedEvent> events;
-  std::vector<std::pair<std::string, int>> playerData;
+
+ private:
+  std::size_t events_from_ = 0;
 };
 
 }  // namespace playtest

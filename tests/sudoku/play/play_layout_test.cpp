@@ -6,6 +6,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/rect_transform.h"
 #include "platform/headless/snapshot.h"
+#include "sudoku/board/yv_main_grid.h"
+#include "sudoku/widgets/yv_item_sub_grid.h"
 #include "tests/sudoku/play/play_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -52,6 +54,47 @@ TEST_F(GameLayout, TheWholeScreenFitsEveryWindowWithASquareBoard) {
           << name << " " << part;
     }
   }
+}
+
+// Pictures of the states a player meets: notes, a hint and a rejected digit, the pause
+// overlay, the loss and the win panels.
+TEST_F(GameLayout, EveryPanelDrawsOverTheBoard) {
+  kvtest::TempDir scratch;
+  const char* keep = std::getenv("KV_PLAY_SNAPSHOTS");
+  const std::string folder = keep != nullptr ? keep : scratch.path();
+  auto snapshot = [&](const std::string& name) {
+    harness.StepFrames(2);
+    EXPECT_TRUE(
+        platform::RenderSnapshotPng(harness.engine(), folder + "/" + name + ".png", 1080, 1920));
+  };
+  StartGame(Difficulty::Easy, 0);
+  harness.StepSeconds(0.6);
+  const auto [row, col] = FirstEmpty();
+  TapTool("Notes");
+  TapCell(row, col);
+  for (int digit = 1; digit <= 9; ++digit) {
+    if (Grid().board().IsValidPlacement(Cell(row, col), digit)) TapDigit(digit);
+  }
+  TapTool("Notes");
+  TapCell(row + (row < 8 ? 1 : -1), col);
+  if (Cell(row + (row < 8 ? 1 : -1), col).IsEmpty()) TapTool("Hint");
+  const auto [openRow, openCol] = FirstEmpty();
+  TapCell(openRow, openCol);
+  TapDigit(ConflictingDigit(openRow, openCol));
+  snapshot("game_moves");
+  TapPath("GameCanvas/Frame/TopBar/PauseButton");
+  snapshot("game_pause");
+  TapPath("GameCanvas/Frame/PausePanel/Card/ResumeButton");
+  TapCell(openRow, openCol);
+  TapDigit(ConflictingDigit(openRow, openCol));
+  TapDigit(ConflictingDigit(openRow, openCol));
+  harness.StepSeconds(2.2);
+  snapshot("game_lost");
+
+  StartGame(Difficulty::Starter, 0);
+  SolveByTaps();
+  harness.StepSeconds(2.5);
+  snapshot("game_won");
 }
 
 }  // namespace

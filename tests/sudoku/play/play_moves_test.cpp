@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/profile/tq_stats_data.h"
+#include "platform/core/rect_transform.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/ads/ads_wrapper.h"
@@ -241,6 +242,15 @@ TEST_F(GameMoves, ARejectionOnADeadEndBoardSaysOnlyUndoHelps) {
   TapDigit(ConflictingDigit(openRow, openCol));
   EXPECT_EQ(Controller().mistakeCount, 1);
   EXPECT_TRUE(HasToast(Toasts(), "Dead End, Only Undo Possible!"));
+
+  // The warning nobody calls yet: the dead cells swell and flash, the board shakes, and all
+  // settles back.
+  Grid().PlayDeadEndWarning(dead);
+  harness.StepSeconds(0.1);
+  EXPECT_GT(dead.front()->transform().localScale().x, 1.0f);
+  harness.StepSeconds(1);
+  EXPECT_FLOAT_EQ(dead.front()->transform().localScale().x, 1.0f);
+  EXPECT_EQ(Grid().transformAs<platform::RectTransform>().anchoredPosition(), platform::Vector2{});
 }
 
 TEST_F(GameMoves, PauseStopsOnlyTheSessionClock) {
@@ -320,7 +330,7 @@ TEST_F(ExpertMoves, APlacementThatLeavesACellWithoutADigitLosesAtOnce) {
   EXPECT_TRUE(TQ_StatsData::_isGameOver);
   harness.StepSeconds(2.5);
   EXPECT_EQ(StatsManager::instance->global.totalFailures, 1);
-  EXPECT_EQ(events.size(), 2u);  // start, then one failure
+  EXPECT_EQ(GameEvents().size(), 2u);  // start, then one failure
 }
 
 }  // namespace

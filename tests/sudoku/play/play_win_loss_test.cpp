@@ -8,13 +8,14 @@
 #include "app/profile/tq_stats_data.h"
 #include "platform/ui/text.h"
 #include "services/ads/ads_wrapper.h"
+#include "sudoku/board/yv_assets_manager.h"
 #include "sudoku/board/yv_main_grid.h"
-#include "sudoku/game/game_reports.h"
 #include "sudoku/game/yv_game_manager.h"
 #include "sudoku/game/yv_game_overs.h"
 #include "sudoku/game/yv_sub_bar.h"
 #include "sudoku/settings/yv_settings_key.h"
 #include "sudoku/stats/stats_manager.h"
+#include "sudoku/stats/yv_trophy_manager.h"
 #include "sudoku/widgets/yv_item_sub_grid.h"
 #include "tests/sudoku/play/play_fixture.h"
 
@@ -35,12 +36,12 @@ TEST_F(GameWinLoss, AStarterLevelPlayedByTapsIsWonOnceWithItsCountersAndEvents) 
   TQ_StatsData::SetLevelWon(6);
   StartGame(Difficulty::Starter, 0);
   const int wonBefore = TQ_StatsData::LevelWon();
-  EXPECT_EQ(events, (std::vector<LoggedEvent>{{GameReports::kLevelStart, wonBefore, 0}}));
+  EXPECT_EQ(GameEvents(), (std::vector<LoggedEvent>{{kLevelStart, wonBefore, 0}}));
   EXPECT_EQ(Ads_Wrapper::InterstitialRequests(), 0);  // none before a Starter game
   const int hints = TQ_StatsData::Booster_Hint();
 
   int placed = 0;
-  for (auto [row, col] = FirstEmpty(); row >= 0; std::tie(row, col) = FirstEmpty()) {
+  for (auto [row, col] = FirstEmpty(); row >= 0 && placed < 81; std::tie(row, col) = FirstEmpty()) {
     // Before the last digit, let every earlier digit's check pass.
     if (placed == 81 - 48 - 1) harness.StepSeconds(2.5);
     TapCell(row, col);
@@ -77,9 +78,9 @@ TEST_F(GameWinLoss, AStarterLevelPlayedByTapsIsWonOnceWithItsCountersAndEvents) 
   EXPECT_EQ(TQ_StatsData::LevelWon(), wonBefore + 1);
   EXPECT_EQ(Controller().mistakeCount, 0);
   EXPECT_EQ(TQ_StatsData::Booster_Hint(), hints);
-  EXPECT_EQ(events, (std::vector<LoggedEvent>{{GameReports::kLevelStart, wonBefore, 0},
-                                              {GameReports::kLevelComplete, wonBefore, 0}}));
-  EXPECT_EQ(playerData, (std::vector<std::pair<std::string, int>>{{"level", wonBefore + 1}}));
+  EXPECT_EQ(GameEvents(), (std::vector<LoggedEvent>{{kLevelStart, wonBefore, 0},
+                                                    {kLevelComplete, wonBefore, 0}}));
+  EXPECT_EQ(PlayerDataLevel(), wonBefore + 1);
   StatsManager& stats = *StatsManager::instance;
   EXPECT_EQ(stats.global.totalPuzzlesCompleted, 1);
   EXPECT_EQ(stats.starter.completed, 1);
@@ -102,19 +103,8 @@ TEST_F(GameWinLoss, AStarterLevelPlayedByTapsIsWonOnceWithItsCountersAndEvents) 
 TEST_F(GameWinLoss, TheLastDigitCompletingThreeGroupsPlaysTheirSoundsInOrder) {
   StartGame(Difficulty::Starter, 0);
   // Fill all but the last empty cell, then watch the last one alone.
-  std::pair<int, int> last{-1, -1};
-  for (auto cell = FirstEmpty(); cell.first >= 0; cell = FirstEmpty()) {
-    YV_ItemSubGrid& target = Cell(cell.first, cell.second);
-    int open = 0;
-    for (int i = 0; i < 81; ++i)
-      open += Cell(i / 9, i % 9).IsEmpty() ? 1 : 0;
-    if (open == 1) {
-      last = cell;
-      break;
-    }
-    target.ID = PickerItemFor(Solution(cell.first, cell.second));
-    target.isPostFilled = true;
-  }
+  FillLeaving(1);
+  const std::pair<int, int> last = FirstEmpty();
   ASSERT_GE(last.first, 0);
   const std::size_t before = Sounds().size();
   TapCell(last.first, last.second);
@@ -149,9 +139,9 @@ TEST_F(GameWinLoss, TheThirdRejectedDigitLosesTwoSecondsLaterAndRetryReplaysTheL
   // 40 givens: 49 % of the board is filled.
   EXPECT_EQ(TextOf(panels._lostSubTitle), "Only 51% left to solve!");
   EXPECT_EQ(TQ_StatsData::LevelWon(), wonBefore);
-  EXPECT_EQ(events, (std::vector<LoggedEvent>{{GameReports::kLevelStart, wonBefore, 0},
-                                              {GameReports::kLevelFailed, wonBefore, 0}}));
-  EXPECT_TRUE(playerData.empty());
+  EXPECT_EQ(GameEvents(),
+            (std::vector<LoggedEvent>{{kLevelStart, wonBefore, 0}, {kLevelFailed, wonBefore, 0}}));
+  EXPECT_EQ(PlayerDataLevel(), -1);
   EXPECT_EQ(StatsManager::instance->easy.failed, 1);
   EXPECT_EQ(StatsManager::instance->session.mistakes, 3);
 
@@ -160,7 +150,7 @@ TEST_F(GameWinLoss, TheThirdRejectedDigitLosesTwoSecondsLaterAndRetryReplaysTheL
   TapDigit(Solution(row, col));
   EXPECT_TRUE(Cell(row, col).IsEmpty());
   harness.StepSeconds(2.5);
-  EXPECT_EQ(events.size(), 2u);
+  EXPECT_EQ(GameEvents().size(), 2u);
 
   TapPath("GameCanvas/Frame/LostPanel/Card/RetryButton");
   Settle();
@@ -168,6 +158,9 @@ TEST_F(GameWinLoss, TheThirdRejectedDigitLosesTwoSecondsLaterAndRetryReplaysTheL
   EXPECT_EQ(TextOf(YV_SubBar::instance->_text_Mistakes), "0/3");
   EXPECT_TRUE(Cell(row, col).IsEmpty());
   EXPECT_FALSE(Shown(YV_GameOvers::instance->_Lost));
+  // The new game's clock writes the new bar.
+  harness.StepSeconds(1.5);
+  EXPECT_EQ(TextOf(YV_SubBar::instance->_text_Time), "00:01");
 }
 
 TEST_F(GameWinLoss, WithoutTheMistakeLimitMistakesGoOnAndNeverEndTheGame) {
@@ -186,17 +179,15 @@ TEST_F(GameWinLoss, WithoutTheMistakeLimitMistakesGoOnAndNeverEndTheGame) {
 TEST_F(GameWinLoss, BackWhileTheWinningCheckIsPendingRecordsTheWinBeforeLeaving) {
   StartGame(Difficulty::Starter, 0);
   const int wonBefore = TQ_StatsData::LevelWon();
-  for (auto cell = FirstEmpty(); cell.first >= 0; cell = FirstEmpty()) {
-    if (Grid().board().LockedCount() == 80) harness.StepSeconds(2.5);
-    TapCell(cell.first, cell.second);
-    TapDigit(Solution(cell.first, cell.second));
-  }
+  SolveByTaps(1);
+  harness.StepSeconds(2.5);  // no earlier digit's check is left to come
+  SolveByTaps();
   ASSERT_FALSE(TQ_StatsData::_isGameOver);  // the check has not come yet
   TapPath("GameCanvas/Frame/TopBar/BackButton");
   EXPECT_EQ(TQ_StatsData::LevelWon(), wonBefore + 1);
   EXPECT_EQ(TQ_StatsData::StarterLevelOn(), 1);
-  ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(events[1], (LoggedEvent{GameReports::kLevelComplete, wonBefore, 0}));
+  ASSERT_EQ(GameEvents().size(), 2u);
+  EXPECT_EQ(GameEvents()[1], (LoggedEvent{kLevelComplete, wonBefore, 0}));
   Settle();
   EXPECT_EQ(ActiveScene(), "MainMenu");
 }
@@ -209,10 +200,53 @@ TEST_F(GameWinLoss, BackWhileTheThirdMistakesCheckIsPendingRecordsTheLoss) {
     TapDigit(ConflictingDigit(row, col));
   TapPath("GameCanvas/Frame/TopBar/BackButton");
   EXPECT_TRUE(TQ_StatsData::_isGameOver);
-  ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(events[1].id, GameReports::kLevelFailed);
+  ASSERT_EQ(GameEvents().size(), 2u);
+  EXPECT_EQ(GameEvents()[1].id, kLevelFailed);
   Settle();
   EXPECT_EQ(ActiveScene(), "MainMenu");
+}
+
+TEST_F(GameWinLoss, TheNextButtonShowsOnlyWhileTheListGoesOnAndADailyWinEarnsItsTrophy) {
+  struct Case {
+    Difficulty difficulty;
+    int counter;
+    bool next;
+  };
+  const platform::DateTime day{2026, 3, 14};
+  const int lastStarter =
+      static_cast<int>(YV_AssetsManager::PackagedList("levels/starter.json").size()) - 1;
+  for (const Case& test :
+       {Case{Difficulty::Starter, 0, true}, Case{Difficulty::Starter, lastStarter, false},
+        Case{Difficulty::Daily, 14, false}}) {
+    TQ_StatsData::_dailyDatePlaying = day;
+    StartGame(test.difficulty, test.counter);
+    FillLeaving(1);
+    const auto [row, col] = FirstEmpty();
+    TapCell(row, col);
+    TapDigit(Solution(row, col));
+    harness.StepSeconds(2.5);
+    YV_GameOvers& panels = *YV_GameOvers::instance;
+    ASSERT_TRUE(Shown(panels._Won)) << test.counter;
+    EXPECT_EQ(Shown(panels._wonNext), test.next) << test.counter;
+    EXPECT_EQ(TQ_StatsData::LevelOn(), test.counter + 1);
+    const bool daily = test.difficulty == Difficulty::Daily;
+    EXPECT_EQ(YV_TrophyManager::Instance()->HasTrophy("2026-03-14", TrophyType::DailyChallenge),
+              daily);
+  }
+}
+
+TEST_F(GameWinLoss, QuittingWhileTheWinningCheckIsPendingRecordsTheWin) {
+  StartGame(Difficulty::Starter, 0);
+  const int wonBefore = TQ_StatsData::LevelWon();
+  FillLeaving(1);
+  const auto [row, col] = FirstEmpty();
+  TapCell(row, col);
+  TapDigit(Solution(row, col));
+  ASSERT_FALSE(TQ_StatsData::_isGameOver);
+  harness.engine().SendQuit();
+  EXPECT_TRUE(TQ_StatsData::_isGameOver);
+  EXPECT_EQ(TQ_StatsData::LevelWon(), wonBefore + 1);
+  EXPECT_EQ(StatsManager::instance->global.totalPuzzlesCompleted, 1);
 }
 
 }  // namespace

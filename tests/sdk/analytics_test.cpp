@@ -1,0 +1,224 @@
+// Analytics batching against the loopback backend: the 20-event and 10-second flushes, one
+// batch in flight, a failed batch back at the head of the queue, the wire form, pause and quit,
+// events from before start-up, and the queue's bound.
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "sdk/analytics/analytics_module.h"
+#include "sdk/core/core.h"
+#include "sdk/host/plovan_sdk_manager.h"
+#include "sdk/player/player_module.h"
+#include "tests/sdk/sdk_fixture.h"
+
+namespace sdktest {
+namespace {
+
+using PlovanSDK::AnalyticsModule;
+
+constexpr std::int64_t kServerTime = 1800000000;
+
+void NoAutoSave(PlovanSDK::PlovanSDKManager& host) {
+  host.autoSaveInterval = 0;
+}
+
+class AnalyticsTest : public SdkTest {
+ protected:
+  void SetUp() override {
+    SdkTest::SetUp();
+    backend_.SetServerTime(kServerTime);
+  }
+  AnalyticsModule& analytics() { return AnalyticsModule::Instance(); }
+  // The event ids the backend received, in order.
+  std::vector<int> ReceivedIds() {
+    std::vector<int> ids;
+    for (const kvtest::ReceivedEvent& event : backend_.AnalyticsEvents())
+      ids.push_back(event.e);
+    return ids;
+  }
+  std::vector<int> QueuedIds() {
+    std::vector<int> ids;
+    for (const PlovanSDK::AnalyticsEvent& event : analytics().Queue())
+      ids.push_back(event.e);
+    return ids;
+  }
+  // Logs events with the ids first, first + 1, ... (count of them).
+  void LogIds(int first, int count) {
+    for (int id = first; id < first + count; ++id)
+      analytics().Log(id, id * 10, 1);
+  }
+  static std::vector<int> Ids(std::vector<int> head, int first, int count) {
+    for (int id = first; id < first + count; ++id)
+      head.push_back(id);
+    return head;
+  }
+};
+
+TEST_F(AnalyticsTest, TheTwentiethEventStartsABatchAtOnceAndTheNextOneWaits) {
+  GameRun& run = StartGame(NoAutoSave);
+  LogIds(100, 18);
+  EXPECT_FALSE(analytics().IsFlushing()) << "19 queued with event 1";
+  analytics().Log(118, 0, 0);
+  EXPECT_TRUE(analytics().IsFlushing()) << "the 20th starts the upload in the same call";
+  EXPECT_TRUE(analytics().Queue().empty());
+  analytics().Log(119, 0, 0);
+  EXPECT_EQ(QueuedIds(), (std::vector<int>{119}));
+  run.Pump();
+  EXPECT_EQ(backend_.RequestCount("batch"), 1);
+  EXPECT_EQ(ReceivedIds(), Ids({1}, 100, 19));
+  EXPECT_EQ(QueuedIds(), (std::vector<int>{119})) << "it waits for the next trigger";
+  EXPECT_FALSE(analytics().IsFlushing());
+}
+
+TEST_F(AnalyticsTest, WaitingEventsGoOutEveryTenSecondsStampedWithTheServerClock) {
+  GameRun& run = StartGame(NoAutoSave);
+  run.StepSeconds(4.0);
+  LogIds(10, 3);
+  run.StepSeconds(5.0);
+  EXPECT_EQ(backend_.RequestCount("batch"), 0);
+  run.StepSeconds(1.5);
+  ASSERT_EQ(backend_.RequestCount("batch"), 1);
+  const std::vector<kvtest::ReceivedEvent> events = backend_.AnalyticsEvents();
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_EQ(events[0].e, 1);
+  EXPECT_EQ(events[0].t, kServerTime);
+  for (int i = 1; i < 4; ++i) {
+    EXPECT_EQ(events[i].e, 9 + i);
+    EXPECT_EQ(events[i].v, (9 + i) * 10);
+    EXPECT_EQ(events[i].v2, 1);
+    EXPECT_EQ(events[i].t, kServerTime + 4) << "the server clock at logging";
+    EXPECT_EQ(events[i].s, events[0].s) << "one session number per launch";
+    EXPECT_EQ(events[i].p, PlovanSDK::PlayerModule::Instance().PlayerId());
+  }
+
+  // Nothing waiting: the next rounds send nothing; a new event goes with the next round.
+  run.StepSeconds(20.0);
+  EXPECT_EQ(backend_.RequestCount("batch"), 1);
+  analytics().Log(13, 0, 0);
+  run.StepSeconds(10.0);
+  EXPECT_EQ(backend_.RequestCount("batch"), 2);
+}
+
+TEST_F(AnalyticsTest, TheTenSecondsAreGameTime) {
+  GameRun& run = StartGame(NoAutoSave);
+  run.engine().SetTimeScale(0.5f);
+  run.StepSeconds(19.0);
+  EXPECT_EQ(backend_.RequestCount("batch"), 0);
+  run.StepSeconds(1.5);
+  EXPECT_EQ(backend_.RequestCount("batch"), 1);
+}
+
+TEST_F(AnalyticsTest, AFailedBatchGoesBackAtTheHeadInOrderAndIsSentAgain) {
+  GameRun& run = StartGame(NoAutoSave);
+  backend_.SetFault("batch",
+                    kvtest::Fault::Status(500).WithDelay(std::chrono::milliseconds(200)).Times(1));
+  LogIds(100, 19);
+  ASSERT_TRUE(analytics().IsFlushing());
+  LogIds(200, 2);
+  // A second trigger while the batch is in flight sends nothing more.
+  analytics().FlushNow();
+  run.engine().SetPaused(true);
+  run.engine().SetPaused(false);
+  ASSERT_TRUE(run.StepUntil([&] { return !analytics().IsFlushing(); }));
+  EXPECT_EQ(backend_.RequestCount("batch"), 1);
+  EXPECT_EQ(QueuedIds(), Ids(Ids({1}, 100, 19), 200, 2));
+
+  analytics().FlushNow();
+  run.Pump();
+  EXPECT_EQ(backend_.RequestCount("batch"), 2);
+  EXPECT_EQ(ReceivedIds(), Ids(Ids({1}, 100, 19), 200, 2));
+  EXPECT_TRUE(analytics().Queue().empty());
+}
+
+TEST_F(AnalyticsTest, TheBatchIsOneRecordWithTheFieldsInOrderAndNoCredentials) {
+  GameRun& run = StartGame(NoAutoSave);
+  analytics().FlushNow();
+  run.Pump();
+  ASSERT_EQ(backend_.RequestCount("batch"), 1);
+  const kvtest::RecordedRequest batch = backend_.RequestsFor("batch")[0];
+  EXPECT_EQ(batch.method, "POST");
+  EXPECT_EQ(batch.target, "/analytics/api.php?action=batch");
+  EXPECT_EQ(batch.Header("Content-Type"), "application/json");
+  EXPECT_EQ(batch.body,
+            fmt::format(R"({{"events":[{{"g":1,"e":1,"v":1,"v2":0,"s":{},"t":{},"p":"{}"}}]}})",
+                        analytics().SessionId(), kServerTime,
+                        PlovanSDK::PlayerModule::Instance().PlayerId()));
+  EXPECT_EQ(batch.body.find("session_token"), std::string::npos);
+}
+
+TEST_F(AnalyticsTest, PauseAndQuitFlushWhatIsQueuedAndAnEmptyQueueSendsNothing) {
+  GameRun& run = StartGame(NoAutoSave);
+  run.engine().SetPaused(true);
+  run.Pump();
+  EXPECT_EQ(backend_.RequestCount("batch"), 1);
+  run.engine().SetPaused(false);
+  run.engine().SetPaused(true);
+  run.Pump();
+  EXPECT_EQ(backend_.RequestCount("batch"), 1) << "nothing was queued";
+  run.engine().SetPaused(false);
+  analytics().Log(12, 1, 0);
+  EndRun();
+  EXPECT_EQ(backend_.RequestCount("batch"), 2) << "the quit flushed the last event";
+  EXPECT_EQ(ReceivedIds(), (std::vector<int>{1, 12}));
+}
+
+TEST_F(AnalyticsTest, EventsFromBeforeStartUpWaitForTheFirstFlush) {
+  GameRun& run = NewRun();
+  LogIds(10, 3);
+  EXPECT_EQ(QueuedIds(), (std::vector<int>{10, 11, 12}));
+  EXPECT_EQ(analytics().Queue()[0].p, "") << "no player yet";
+  EXPECT_EQ(analytics().Queue()[0].t, run.wallClock().UnixMilliseconds() / 1000)
+      << "no server clock yet: the device's";
+  run.AddHost(NoAutoSave);
+  ASSERT_TRUE(run.StepUntil([] { return PlovanSDK::Core::IsReady(); }));
+  EXPECT_EQ(QueuedIds(), (std::vector<int>{10, 11, 12, 1}));
+  run.StepSeconds(10.5);
+  EXPECT_EQ(ReceivedIds(), (std::vector<int>{10, 11, 12, 1}));
+}
+
+TEST_F(AnalyticsTest, TwentyEventsBeforeTheHostExistsStartNothingUntilItDoes) {
+  GameRun& run = NewRun();
+  LogIds(100, 25);
+  EXPECT_FALSE(analytics().IsFlushing());
+  EXPECT_EQ(analytics().Queue().size(), 25u);
+  run.StepFrames(5);
+  EXPECT_EQ(backend_.RequestCount("batch"), 0);
+  run.AddHost(NoAutoSave);
+  ASSERT_TRUE(run.StepUntil([] { return PlovanSDK::Core::IsReady(); }));
+  run.Pump();
+  EXPECT_EQ(backend_.RequestCount("batch"), 1) << "event 1 made it 26: over the trigger";
+  EXPECT_EQ(ReceivedIds(), Ids(Ids({}, 100, 25), 1, 1));
+}
+
+TEST_F(AnalyticsTest, TheQueueKeepsTheNewestEventsWhenItOverflows) {
+  NewRun();
+  const int total = static_cast<int>(AnalyticsModule::MAX_QUEUED) + 5;
+  LogIds(1, total);
+  ASSERT_EQ(analytics().Queue().size(), AnalyticsModule::MAX_QUEUED);
+  EXPECT_EQ(analytics().Queue().front().e, 6);
+  EXPECT_EQ(analytics().Queue().back().e, total);
+  EXPECT_EQ(logs_.Count("[Analytics] Queue full"), 1) << "one warning, not one per event";
+}
+
+TEST_F(AnalyticsTest, AFailedBatchOverTheBoundDropsTheOldestEvents) {
+  GameRun& run = StartGame(NoAutoSave);
+  backend_.SetFault("batch",
+                    kvtest::Fault::Status(500).WithDelay(std::chrono::milliseconds(200)).Times(1));
+  LogIds(100, 19);
+  ASSERT_TRUE(analytics().IsFlushing());
+  LogIds(1000, static_cast<int>(AnalyticsModule::MAX_QUEUED) - 10);
+  ASSERT_TRUE(run.StepUntil([&] { return !analytics().IsFlushing(); }));
+  ASSERT_EQ(analytics().Queue().size(), AnalyticsModule::MAX_QUEUED);
+  EXPECT_EQ(analytics().Queue().front().e, 109) << "the ten oldest went: 1 and 100 to 108";
+  EXPECT_EQ(analytics().Queue().back().e,
+            1000 + static_cast<int>(AnalyticsModule::MAX_QUEUED) - 11);
+  EXPECT_EQ(logs_.Count("[Analytics] Queue full"), 1);
+}
+
+}  // namespace
+}  // namespace sdktest

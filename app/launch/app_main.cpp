@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <variant>
 
 #include "app/frame/persistent_frame.h"
 #include "app/launch/command_line.h"
@@ -18,8 +19,10 @@
 #include "platform/host/services.h"
 #include "platform/host/window_host.h"
 #include "sdk/core/backend_origin.h"
-#include "sudoku/scenes/sudoku_game_scene.h"
+#include "sdk/core/core.h"
 #include "sdk/player_data/player_data_definition.h"
+#include "sdk/player_data/player_data_module.h"
+#include "sudoku/scenes/sudoku_game_scene.h"
 
 namespace hub {
 namespace {
@@ -145,6 +148,10 @@ void InstallHub() {
   // The SDK raises the profile's syncing flag while it copies server values into its keys.
   PlovanSDK::PlayerDataDefinition::SetSyncingFlagHook(
       [](bool syncing) { TQ_StatsData::IS_SYNCING_SERVER = syncing; });
+  // Every synced profile write reaches the SDK's player data, and through it the server.
+  TQ_StatsData::SetMirrorHook([](const std::string& key, const SyncedValue& value) {
+    std::visit([&key](const auto& v) { PlovanSDK::Core::PlayerData().Set(key, v); }, value);
+  });
   RegisterHubScenes();
   // The games' own scenes replace their placeholders.
   RegisterSudokuGameScene();

@@ -11,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "sdk/host/plovan_sdk_manager.h"
+#include "sdk/player_data/player_data_definition.h"
 
 namespace hub {
 
@@ -34,7 +35,9 @@ void BuildSplashScene() {
 
   platform::CreateGameObject("YV_InitManager")->AddComponent<YV_InitManager>();
   // Every run starts the SDK, a first run included.
-  platform::CreateGameObject("PlovanSDKManager")->AddComponent<PlovanSDK::PlovanSDKManager>();
+  auto* sdk_host =
+      platform::CreateGameObject("PlovanSDKManager")->AddComponent<PlovanSDK::PlovanSDKManager>();
+  sdk_host->playerDataDefinition = PlovanSDK::PlayerDataDefinition::LoadAsset();
 }
 
 void BuildPlaceholderScene(const std::string& name) {

@@ -32,6 +32,11 @@ void YV_InitManager::ResetRunState() {
   first_run_scene_taken = false;
 }
 
+void YV_InitManager::WriteFirstRunSettings() {
+  for (const auto& [key, value] : kFirstRunSettings)
+    PrefBool::SetBool(SettingKeyName(key), value);
+}
+
 void YV_InitManager::Initialize() {
   HandleFirstRun();
   HandleVersionMigration();

@@ -18,6 +18,9 @@ class YV_InitManager : public platform::Component {
   void Initialize();
   void SetScene();
 
+  // Stores the settings a first run starts with (without saving the store).
+  static void WriteFirstRunSettings();
+
   // Whether this run has taken its first-run branch already (start-up runs it at most once per
   // run, also when the splash is reached again through the back history).
   static void ResetRunState();

@@ -476,51 +476,42 @@ std::vector<GameObject*> Engine::AllRootsInLoadedScenes() const {
   return roots;
 }
 
-void Engine::SetPaused(bool paused) {
-  if (paused_ == paused) return;
-  paused_ = paused;
+template <typename ComponentCall, typename ServiceCall>
+void Engine::Broadcast(const char* hook, ComponentCall onComponent, ServiceCall onService) {
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = components_[i];
     if (!component->IsAlive() || !component->live_) continue;
-    CallHook(component, "OnApplicationPause",
-             [component, paused] { component->OnApplicationPause(paused); });
+    CallHook(component, hook, [&] { onComponent(*component); });
   }
   for (std::size_t i = 0; i < services_.size(); ++i) {
     EngineService* service = services_[i].get();
-    Guarded("engine service pause", [&] { service->OnApplicationPause(paused); });
+    Guarded(hook, [&] { onService(*service); });
   }
+}
+
+void Engine::SetPaused(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  Broadcast(
+      "OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); },
+      [paused](EngineService& s) { s.OnApplicationPause(paused); });
 }
 
 void Engine::SetFocused(bool focused) {
   if (focused_ == focused) return;
   focused_ = focused;
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = components_[i];
-    if (!component->IsAlive() || !component->live_) continue;
-    CallHook(component, "OnApplicationFocus",
-             [component, focused] { component->OnApplicationFocus(focused); });
-  }
-  for (std::size_t i = 0; i < services_.size(); ++i) {
-    EngineService* service = services_[i].get();
-    Guarded("engine service focus", [&] { service->OnApplicationFocus(focused); });
-  }
+  Broadcast(
+      "OnApplicationFocus", [focused](Component& c) { c.OnApplicationFocus(focused); },
+      [focused](EngineService& s) { s.OnApplicationFocus(focused); });
 }
 
 void Engine::SendQuit() {
   if (quit_sent_) return;
   quit_sent_ = true;
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = components_[i];
-    if (!component->IsAlive() || !component->live_) continue;
-    CallHook(component, "OnApplicationQuit", [component] { component->OnApplicationQuit(); });
-  }
-  for (std::size_t i = 0; i < services_.size(); ++i) {
-    EngineService* service = services_[i].get();
-    Guarded("engine service quit", [&] { service->OnApplicationQuit(); });
-  }
+  Broadcast(
+      "OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); },
+      [](EngineService& s) { s.OnApplicationQuit(); });
 }
 
 namespace find_detail {

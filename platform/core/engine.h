@@ -178,6 +178,9 @@ class Engine {
   void RunDestroyHooks(GameObject* object);
   void TearDownScene(Scene& scene);
   void MarkTreeDestroyed(GameObject* object);
+  // An application event to every live component, then to every service.
+  template <typename ComponentCall, typename ServiceCall>
+  void Broadcast(const char* hook, ComponentCall onComponent, ServiceCall onService);
 
   std::unique_ptr<Clock> owned_clock_;
   std::unique_ptr<WallClock> owned_wall_clock_;

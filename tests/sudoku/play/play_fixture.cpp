@@ -1,4 +1,5 @@
 #include "tests/sudoku/play/play_fixture.h"
+#include "app/startup/yv_init_manager.h"
 
 #include <memory>
 
@@ -53,18 +54,7 @@ void GameSceneTest::TearDown() {
 }
 
 void GameSceneTest::WriteDefaultSettings() {
-  const std::pair<YV_SettingsKey, bool> defaults[] = {
-      {YV_SettingsKey::sounds, true},
-      {YV_SettingsKey::vibrations, false},
-      {YV_SettingsKey::timer, true},
-      {YV_SettingsKey::animated_scoring, true},
-      {YV_SettingsKey::mistake_limit, true},
-      {YV_SettingsKey::hightlight_areas, false},
-      {YV_SettingsKey::highlight_identical_numbers, true},
-      {YV_SettingsKey::auto_remove_notes, true},
-  };
-  for (const auto& [key, on] : defaults)
-    PrefBool::SetBool(SettingKeyName(key), on);
+  YV_InitManager::WriteFirstRunSettings();
 }
 
 void GameSceneTest::StartGame(Difficulty difficulty, int counter) {

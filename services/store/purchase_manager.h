@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/frame/singleton.h"
+#include "services/store/purchase_outcome.h"
+#include "services/store/shop_data.h"
+
+namespace hub {
+
+// The store front's purchase request.
+//
+// The desktop has no store service to buy from, so every purchase ends at once as Cancelled:
+// the reason is logged and the player is told the purchase cannot be made now. Connecting to a
+// store, pricing the catalogue and granting paid orders come with the store service.
+class PurchaseManager : public InstanceOF<PurchaseManager> {
+ public:
+  using Callback = std::function<void(PurchaseOutcome)>;
+
+  // Buys the item by its product id; a missing item passes no id.
+  void BuyShopItem(const ShopData_Item* item, Callback callback);
+  void BuySku(const std::string& productId, Callback callback);
+};
+
+}  // namespace hub

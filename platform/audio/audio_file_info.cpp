@@ -28,20 +28,21 @@ bool HasExtension(const std::string& file, std::string_view extension) {
 }
 
 std::optional<AudioFileInfo> ReadWav(const std::string& file, std::string* error) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(file.c_str(), &spec, &buffer, &length) == nullptr) {
+  if (SDL_LoadWAV(file.c_str(), &format, &buffer, &length) == nullptr) {
     *error = SDL_GetError();
     return std::nullopt;
   }
   SDL_FreeWAV(buffer);
-  const int frame_bytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  if (frame_bytes <= 0 || spec.freq <= 0) {
+  const int frame_bytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+  if (frame_bytes <= 0 || format.freq <= 0) {
     *error = "no samples";
     return std::nullopt;
   }
-  return AudioFileInfo{spec.freq, spec.channels, static_cast<std::int64_t>(length / frame_bytes)};
+  return AudioFileInfo{format.freq, format.channels,
+                       static_cast<std::int64_t>(length / frame_bytes)};
 }
 
 // The length of an Ogg stream is the granule position of its last page; the sample rate comes

@@ -23,6 +23,7 @@
 #include "sdk/player_data/player_data_definition.h"
 #include "sdk/player_data/player_data_module.h"
 #include "sudoku/scenes/sudoku_game_scene.h"
+#include "sudoku/screens/stats_screens.h"
 
 namespace hub {
 namespace {
@@ -155,6 +156,7 @@ void InstallHub() {
   RegisterHubScenes();
   // The games' own scenes replace their placeholders.
   RegisterSudokuGameScene();
+  RegisterStatsScenes();
 }
 
 int RunKivanta(const std::vector<std::string>& arguments) {

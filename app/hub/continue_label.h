@@ -12,7 +12,7 @@ namespace hub {
 std::string ContinueLabel(float elapsedSeconds, Difficulty difficulty);
 
 // The text for the game saved now; none when there is no saved game, or when it cannot be read
-// (damaged text, or a difficulty this version does not know).
+// (then the keeper logs and clears it).
 std::optional<std::string> SavedGameContinueLabel();
 
 }  // namespace hub

@@ -65,14 +65,13 @@ TQ_Popup_Login* BuildLoginPopup(platform::GameObject* parent) {
   platform::Text* title = platform::MakeText(sheet, "Title", "Sign in", platform::Theme::kTitle);
   title->SetFontStyle(platform::FontStyle::Bold);
   platform::RectOf(&title->gameObject()).SetFixed({0.5f, 1}, {760, 90}, {0, -60}, {0.5f, 1});
-  platform::Text* note = platform::MakeText(
-      sheet, "Subtitle", "Back up your progress with your e-mail address.",
-      platform::Theme::kBody, platform::Theme::kTextMuted);
+  platform::Text* note =
+      platform::MakeText(sheet, "Subtitle", "Back up your progress with your e-mail address.",
+                         platform::Theme::kBody, platform::Theme::kTextMuted);
   platform::RectOf(&note->gameObject()).SetFixed({0.5f, 1}, {800, 110}, {0, -160}, {0.5f, 1});
 
-  platform::InputField* email =
-      platform::MakeInputField(sheet, "EmailInput", "you@example.com",
-                               platform::InputField::ContentType::EmailAddress);
+  platform::InputField* email = platform::MakeInputField(
+      sheet, "EmailInput", "you@example.com", platform::InputField::ContentType::EmailAddress);
   platform::RectOf(&email->gameObject()).SetFixed({0.5f, 1}, {800, 120}, {0, -300}, {0.5f, 1});
 
   platform::Button* login = platform::MakeButton(sheet, "LoginButton", "Login");
@@ -80,11 +79,10 @@ TQ_Popup_Login* BuildLoginPopup(platform::GameObject* parent) {
 
   platform::Text* status = platform::MakeText(sheet, "Status", "", platform::Theme::kCaption,
                                               platform::Theme::kTextMuted);
-  platform::RectOf(&status->gameObject()).SetFixed({0.5f, 0}, {800, 90}, {0, kPadding},
-                                                   {0.5f, 0});
+  platform::RectOf(&status->gameObject()).SetFixed({0.5f, 0}, {800, 90}, {0, kPadding}, {0.5f, 0});
 
-  platform::Button* close = platform::MakeIconButton(sheet, "LoginCloseButton",
-                                                     platform::IconKind::Close, {}, 96);
+  platform::Button* close =
+      platform::MakeIconButton(sheet, "LoginCloseButton", platform::IconKind::Close, {}, 96);
   platform::RectOf(&close->gameObject()).SetFixed({1, 1}, {96, 96}, {-24, -24}, {1, 1});
   if (auto* image = close->GetComponent<platform::Image>()) {
     image->SetColor(platform::Theme::kSurfaceAlt);

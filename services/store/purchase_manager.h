@@ -20,7 +20,7 @@ class PurchaseManager : public InstanceOF<PurchaseManager> {
 
   // Buys the item by its product id; a missing item passes no id.
   void BuyShopItem(const ShopData_Item* item, Callback callback);
-  void BuySku(const std::string& productId, Callback callback);
+  virtual void BuySku(const std::string& productId, Callback callback);
 };
 
 }  // namespace hub

@@ -63,13 +63,32 @@ const std::vector<SudokuLevelData>& YV_AssetsManager::PackagedList(std::string_v
   return found->second;
 }
 
+const std::vector<SudokuLevelData>* YV_AssetsManager::PackagedListFor(int difficulty) {
+  switch (difficulty) {
+    case static_cast<int>(Difficulty::Easy):
+      return &PackagedList("levels/easy.json");
+    case static_cast<int>(Difficulty::Medium):
+      return &PackagedList("levels/medium.json");
+    case static_cast<int>(Difficulty::Hard):
+      return &PackagedList("levels/hard.json");
+    case static_cast<int>(Difficulty::Expert):
+      return &PackagedList("levels/expert.json");
+    case static_cast<int>(Difficulty::Daily):
+      return &PackagedList("levels/daily.json");
+    case static_cast<int>(Difficulty::Starter):
+      return &PackagedList("levels/starter.json");
+    default:
+      return nullptr;
+  }
+}
+
 void YV_AssetsManager::LoadPackagedLevels() {
-  StarterLevels = PackagedList("levels/starter.json");
-  EasyLevels = PackagedList("levels/easy.json");
-  MediumLevels = PackagedList("levels/medium.json");
-  HardLevels = PackagedList("levels/hard.json");
-  ExpertLevels = PackagedList("levels/expert.json");
-  DailyLevels = PackagedList("levels/daily.json");
+  StarterLevels = *PackagedListFor(static_cast<int>(Difficulty::Starter));
+  EasyLevels = *PackagedListFor(static_cast<int>(Difficulty::Easy));
+  MediumLevels = *PackagedListFor(static_cast<int>(Difficulty::Medium));
+  HardLevels = *PackagedListFor(static_cast<int>(Difficulty::Hard));
+  ExpertLevels = *PackagedListFor(static_cast<int>(Difficulty::Expert));
+  DailyLevels = *PackagedListFor(static_cast<int>(Difficulty::Daily));
 }
 
 const std::vector<SudokuLevelData>* YV_AssetsManager::ListFor(int difficulty) const {

@@ -31,6 +31,9 @@ class YV_AssetsManager : public InstanceOF<YV_AssetsManager> {
 
   // Fills the six lists from the packaged level assets ("levels/starter.json" ...).
   void LoadPackagedLevels();
+  // The packaged list that LoadPackagedLevels gives a difficulty number; nullptr for Fast and
+  // any other value. For readers outside the game scene, where no catalogue is loaded.
+  static const std::vector<SudokuLevelData>* PackagedListFor(int difficulty);
   // A packaged list: a JSON array of level records. An entry that does not read keeps its
   // place (the counters index the list) but is never played. Read once per run.
   static const std::vector<SudokuLevelData>& PackagedList(std::string_view path);

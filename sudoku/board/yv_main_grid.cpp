@@ -15,6 +15,7 @@
 #include "sudoku/game/yv_game_manager.h"
 #include "sudoku/game/yv_game_overs.h"
 #include "sudoku/game/yv_sub_bar.h"
+#include "sudoku/saved/saved_game_check.h"
 #include "sudoku/saved/yv_back_resume.h"
 #include "sudoku/score/yv_score_manager.h"
 #include "sudoku/stats/stats_manager.h"
@@ -55,21 +56,25 @@ void YV_MainGrid::Start() {
     score->highestCombo = 0;
   }
   BuildGrid();
-  if (const YV_AssetsManager* catalogue = YV_AssetsManager::instance.Get()) {
-    if (const SudokuLevelData* level = catalogue->GetLevel()) _levelSelected = *level;
-  }
   // A resume request is for this board start only, whether or not it finds a level.
   YV_BackResume* keeper = YV_BackResume::instance.Get();
   const bool resuming = keeper != nullptr && keeper->isResuming;
   if (keeper != nullptr) keeper->isResuming = false;
+  std::optional<SudokuGameSaveData> saved;
+  if (resuming) {
+    saved = keeper->GetSaveData();
+    if (!saved) {
+      platform::Log::Warning("There is no saved game to continue; the level starts afresh");
+    }
+  }
+  TakeLevel(saved);
 
+  bool restored = false;
   if (HasLevel()) {
-    if (resuming && keeper->LoadGame()) {
+    if (saved && keeper->LoadGame()) {
+      restored = true;
       StatsManager::Instance()->ResumeSession();
     } else {
-      if (resuming) {
-        platform::Log::Warning("The saved game could not be restored; the level starts afresh");
-      }
       board_.LayOutGivens(*_levelSelected);
       StatsManager::Instance()->StartSession();
     }
@@ -88,13 +93,42 @@ void YV_MainGrid::Start() {
         text->SetText(fmt::format(
             "{} #{}",
             platform::EnumName(static_cast<Difficulty>(TQ_StatsData::DifficultySelected())),
-            TQ_StatsData::LevelOn()));
+            _levelIndex));
       }
     }
   }
   Invoke("RefreshPickerCounters", 0.5, [this] { RefreshPickerCounters(); });
   if (HasLevel()) {
     if (YV_TutorialManager* tutorial = YV_TutorialManager::instance.Get()) tutorial->StartCustom();
+  }
+  if (restored) {
+    // A game saved after its last digit or its last mistake ends now, once the controller has
+    // started, rather than waiting for a move that can no longer come.
+    if (YV_GameManager* controller = YV_GameManager::instance.Get()) {
+      controller->Invoke("CheckGameOver", 0, [controller] { controller->CheckGameOver(); });
+    }
+  }
+}
+
+void YV_MainGrid::TakeLevel(const std::optional<SudokuGameSaveData>& saved) {
+  _levelSelected.reset();
+  _levelIndex = -1;
+  if (saved) {
+    // The saved puzzle, whatever difficulty and counter are selected now: its hints and its
+    // win belong to it. The counter itself is not written (each write counts a won level).
+    TQ_StatsData::SetDifficultySelected(saved->difficulty);
+    int index = -1;
+    if (const SudokuLevelData* level = SavedGameLevel(*saved, index)) {
+      _levelSelected = *level;
+      _levelIndex = index;
+    }
+    return;
+  }
+  if (const YV_AssetsManager* catalogue = YV_AssetsManager::instance.Get()) {
+    if (const SudokuLevelData* level = catalogue->GetLevel()) {
+      _levelSelected = *level;
+      _levelIndex = TQ_StatsData::LevelOn();
+    }
   }
 }
 

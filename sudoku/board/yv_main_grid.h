@@ -7,6 +7,7 @@
 #include "platform/core/handle.h"
 #include "sudoku/board/sudoku_board.h"
 #include "sudoku/levels/sudoku_level_data.h"
+#include "sudoku/saved/sudoku_game_save_data.h"
 
 namespace hub {
 
@@ -27,9 +28,14 @@ class YV_MainGrid : public InstanceOF<YV_MainGrid> {
 
   CellList _gridItems;
   std::optional<SudokuLevelData> _levelSelected;
+  // The place of the level in play in its difficulty's list: the counter of a new game, or the
+  // level a resumed game was saved on (the counter may have moved since). -1 without a level.
+  int _levelIndex = -1;
   platform::Handle<YV_GridProgress> _gridProgress;
 
-  // Lays out (or restores) the level and starts the game's statistics session.
+  // Lays out (or restores) the level and starts the game's statistics session. A resumed game
+  // is played on the puzzle it was saved on; a resumed game that had already ended (a full
+  // board, or the mistake limit reached while it is on) runs its end check at once.
   void Start() override;
 
   bool HasLevel() const { return _levelSelected.has_value(); }
@@ -72,6 +78,8 @@ class YV_MainGrid : public InstanceOF<YV_MainGrid> {
 
  private:
   void BuildGrid();
+  // The level of this game: the saved one when resuming, else the selected difficulty's.
+  void TakeLevel(const std::optional<SudokuGameSaveData>& saved);
   YV_ItemSubGrid* TopLeftCell() const;
 
   SudokuBoard board_;

@@ -62,10 +62,11 @@ class YV_GameManager : public InstanceOF<YV_GameManager> {
   // Runs the end check now, in place of any still waiting (a digit's delayed check or a
   // completion sequence's), so that leaving the game never loses its result.
   void RunPendingEndCheck();
+  // The sub bar's "{0}/{1}" from mistakeCount (also after a saved game restored it).
+  void UpdateMistakesText();
 
  private:
   static YV_MainGrid* Grid();
-  void UpdateMistakesText();
   void FreeCell(YV_ItemSubGrid& cell, int value);
 };
 

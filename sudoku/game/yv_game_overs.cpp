@@ -11,6 +11,7 @@
 #include "sdk/core/core.h"
 #include "sdk/player_data/player_data_module.h"
 #include "sudoku/board/yv_assets_manager.h"
+#include "sudoku/board/yv_main_grid.h"
 #include "sudoku/game/game_feedback.h"
 #include "sudoku/levels/difficulty.h"
 #include "sudoku/saved/yv_back_resume.h"
@@ -33,7 +34,10 @@ void SetText(const platform::Handle<platform::Text>& text, const std::string& va
 void YV_GameOvers::ShowWon() {
   if (TQ_StatsData::_isGameOver) return;
   TQ_StatsData::_isGameOver = true;
-  TQ_StatsData::SetLevelOn(TQ_StatsData::LevelOn() + 1);
+  // The counter moves on from the level just won, which a resumed game holds itself.
+  const YV_MainGrid* grid = YV_MainGrid::instance.Get();
+  const int won = grid != nullptr && grid->HasLevel() ? grid->_levelIndex : TQ_StatsData::LevelOn();
+  TQ_StatsData::SetLevelOn(won + 1);
   SetActive(_wonNext, false);
   if (TQ_StatsData::DifficultySelected() == static_cast<int>(Difficulty::Daily)) {
     if (TQ_StatsData::_dailyDatePlaying) {

@@ -60,6 +60,9 @@ void BuildSudokuGameScene() {
   platform::Image* hintsCheck = nullptr;
   game_views::BuildBoosterBar(frame, notesCheck, hintsCheck);
   game_views::BuildDigitRow(frame);
+  // Score popups fly over the board and bars, under the pause menu and the end panels.
+  platform::GameObject* popups = platform::MakeRect(frame, "ScorePopups");
+  systems->GetComponent<YV_ScoreManager>()->popupParent = &platform::RectOf(popups);
 
   // The controller starts after the board has laid out (or restored) the level.
   platform::GameObject* control = platform::CreateGameObject("GameController");

@@ -1,28 +1,124 @@
 #include "sudoku/score/yv_score_manager.h"
 
-#include <algorithm>
-#include <string>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <climits>
+
+#include "platform/core/enum_name.h"
+#include "platform/core/game_object.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/text.h"
+#include "sudoku/game/settings_read.h"
 #include "sudoku/game/yv_top_bar.h"
+#include "sudoku/score/yv_cell_flash.h"
 
 namespace hub {
+namespace {
 
-void YV_ScoreManager::RegisterCorrectPlacement(platform::RectTransform* /*anchor*/,
-                                               const Group& /*completedRow*/,
-                                               const Group& /*completedCol*/,
-                                               const Group& /*completedBox*/) {}
+// The cell a group's bonus popup rises from: the middle one (the fifth of nine).
+platform::RectTransform* MiddleCell(const std::vector<platform::RectTransform*>& cells) {
+  return cells.empty() ? nullptr : cells[cells.size() / 2];
+}
 
-void YV_ScoreManager::RegisterMistake(platform::RectTransform* /*anchor*/) {}
+}  // namespace
 
-void YV_ScoreManager::RegisterHint(platform::RectTransform* /*anchor*/) {}
+void YV_ScoreManager::Awake() {
+  InstanceOF<YV_ScoreManager>::Awake();
+  rules = YV_ScoreRules::LoadAsset();
+}
+
+void YV_ScoreManager::AddClamped(long long amount) {
+  currentScore = static_cast<int>(std::clamp<long long>(currentScore + amount, 0, INT_MAX));
+}
+
+void YV_ScoreManager::RegisterCorrectPlacement(platform::RectTransform* anchor,
+                                               const Group& completedRow, const Group& completedCol,
+                                               const Group& completedBox) {
+  ++comboCount;
+  highestCombo = std::max(highestCombo, comboCount);
+  long long points = rules.PlacementPoints(comboCount);
+  SpawnPopup(anchor, fmt::format("+{}", points), placementColor, 0);
+  if (completedRow) {
+    ShowGroupBonus(*completedRow, fmt::format("+{}  row!", rules.rowCompleteBonus), rowColor,
+                   kRowPopupDelay, rowHighlight);
+    points += rules.rowCompleteBonus;
+  }
+  if (completedCol) {
+    ShowGroupBonus(*completedCol, fmt::format("+{}  col!", rules.columnCompleteBonus), colColor,
+                   kColumnPopupDelay, colHighlight);
+    points += rules.columnCompleteBonus;
+  }
+  if (completedBox) {
+    ShowGroupBonus(*completedBox, fmt::format("+{}  box!", rules.boxCompleteBonus), boxColor,
+                   kBoxPopupDelay, boxHighlight);
+    points += rules.boxCompleteBonus;
+  }
+  AddClamped(points);
+  SetScoreUI();
+}
+
+void YV_ScoreManager::RegisterMistake(platform::RectTransform* anchor) {
+  comboCount = 0;
+  if (anchor != nullptr) {
+    SpawnPopup(anchor, fmt::format("-{}", rules.mistakePenalty), penaltyColor, 0);
+  }
+  AddClamped(-static_cast<long long>(rules.mistakePenalty));
+  SetScoreUI();
+}
+
+void YV_ScoreManager::RegisterHint(platform::RectTransform* anchor) {
+  comboCount = 0;
+  if (anchor != nullptr) {
+    SpawnPopup(anchor, fmt::format("-{}  hint", rules.hintPenalty), penaltyColor, 0);
+  }
+  AddClamped(-static_cast<long long>(rules.hintPenalty));
+  SetScoreUI();
+}
+
+void YV_ScoreManager::ShowGroupBonus(const std::vector<platform::RectTransform*>& cells,
+                                     const std::string& text, platform::Color popupColour,
+                                     float delay, platform::Color highlight) {
+  SpawnPopup(MiddleCell(cells), text, popupColour, delay);
+  FlashGroup(cells, highlight);
+}
+
+void YV_ScoreManager::SpawnPopup(platform::RectTransform* anchor, const std::string& text,
+                                 platform::Color colour, float delay) {
+  if (!SettingOn(YV_SettingsKey::animated_scoring)) return;
+  platform::RectTransform* parent = popupParent.Get();
+  if (anchor == nullptr || !popupTemplate || parent == nullptr) return;
+  const platform::Vector2 screen = platform::RectTransformUtility::PivotScreenPosition(*anchor);
+  platform::Vector2 local;
+  if (!platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, screen, local)) {
+    return;  // a collapsed parent has nowhere to show it
+  }
+  ScorePopupUI* popup = popupTemplate.build(&parent->gameObject());
+  if (popup == nullptr) return;
+  if (platform::RectTransform* rect = popup->_rect.Get()) {
+    // Anchored at the parent's pivot, the popup's anchored position is the local point.
+    rect->SetAnchorMin(parent->pivot());
+    rect->SetAnchorMax(parent->pivot());
+    rect->SetAnchoredPosition(local);
+  }
+  popup->Play(text, colour, riseDuration, riseDistance, scaleCurve, fadeCurve, delay);
+}
+
+void YV_ScoreManager::FlashGroup(const std::vector<platform::RectTransform*>& cells,
+                                 platform::Color colour) {
+  for (platform::RectTransform* cell : cells) {
+    if (cell == nullptr) continue;
+    cell->gameObject().GetOrAddComponent<YV_CellFlash>().Flash(colour, highlightDuration);
+  }
+}
 
 void YV_ScoreManager::SetScoreUI() {
   YV_TopBar* bar = YV_TopBar::instance.Get();
   if (bar == nullptr) return;
   if (platform::Text* score = bar->_text_Score.Get()) score->SetText(std::to_string(currentScore));
   if (platform::Text* combo = bar->_text_Combo.Get()) {
-    combo->SetText(comboCount >= 2 ? "Combo x" + std::to_string(comboCount) : std::string());
+    combo->SetText(comboCount >= 2 ? fmt::format("Combo x{}", comboCount) : std::string());
   }
 }
 
@@ -33,7 +129,7 @@ void YV_ScoreManager::SetScore(int value, int combo) {
 }
 
 void YV_ScoreManager::AddScore(int amount) {
-  currentScore = std::max(0, currentScore + amount);
+  AddClamped(amount);
   SetScoreUI();
 }
 
@@ -41,6 +137,19 @@ void YV_ScoreManager::ResetScore() {
   comboCount = 0;
   highestCombo = 0;
   currentScore = 0;
+}
+
+void YV_ScoreManager::RegisterTimeTick(float deltaTime) {
+  AddClamped(
+      -static_cast<long long>(platform::Mathf::RoundToInt(rules.timePenaltyPerSecond * deltaTime)));
+  SetScoreUI();
+}
+
+void YV_ScoreManager::FinalizeScore(Difficulty difficulty) {
+  const std::string key = fmt::format("BEST_{}", platform::EnumName(difficulty));
+  if (currentScore <= platform::PlayerPrefs::GetInt(key, 0)) return;
+  platform::PlayerPrefs::SetInt(key, currentScore);
+  platform::PlayerPrefs::Save();
 }
 
 }  // namespace hub

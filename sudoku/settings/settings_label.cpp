@@ -26,10 +26,6 @@ std::string SettingLabel(YV_SettingsKey key) {
   return SettingLabel(SettingKeyName(key));
 }
 
-bool GetSetting(YV_SettingsKey key) {
-  return PrefBool::GetBool(SettingKeyName(key));
-}
-
 void SetSetting(YV_SettingsKey key, bool on) {
   PrefBool::SetBool(SettingKeyName(key), on);
 }

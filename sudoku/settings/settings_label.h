@@ -33,9 +33,8 @@ inline constexpr std::array<YV_SettingsKey, 16> kAllSettingsKeys = {
 std::string SettingLabel(std::string_view keyName);
 std::string SettingLabel(YV_SettingsKey key);
 
-// The stored value of a setting (an int 1/0; a missing key reads off) and its write. A write is
-// not flushed at once: the preference store saves it within a second, or at pause and quit.
-bool GetSetting(YV_SettingsKey key);
+// Stores a setting as the game reads it (SettingOn): an int 1/0 under the key's name. The write
+// is not flushed at once; the preference store saves it within a second, or at pause and quit.
 void SetSetting(YV_SettingsKey key, bool on);
 
 // Whether some part of the game reads the setting. The others are stored and nothing more, so

@@ -1,0 +1,170 @@
+#include "app/hub/hub_menu_scenes.h"
+
+#include <string>
+
+#include "app/hub/hub_views.h"
+#include "app/hub/yv_bottom_bar.h"
+#include "app/hub/yv_home.h"
+#include "app/hub/yv_me_menu.h"
+#include "app/hub/yv_mode_button.h"
+#include "app/hub/yv_settings_menu.h"
+#include "app/navigation/scene_table.h"
+#include "app/navigation/yv_scene_manager.h"
+#include "app/scenes/back_key.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/ui/build.h"
+#include "platform/ui/button.h"
+#include "services/login/tq_popup_login.h"
+#include "services/store/purchase_manager.h"
+#include "sudoku/board/yv_assets_manager.h"
+#include "sudoku/scenes/portrait_canvas_fit.h"
+#include "sudoku/screens/cl_calender.h"
+#include "sudoku/screens/stats_screens.h"
+#include "sudoku/screens/yv_achievements.h"
+#include "sudoku/screens/yv_stats_ui.h"
+#include "sudoku/stats/stats_manager.h"
+#include "sudoku/stats/yv_trophy_manager.h"
+
+namespace hub {
+namespace {
+
+using hub_views::Call;
+using hub_views::kBottomBarHeight;
+
+// Above the hub's screens, below the popups and toasts (as the other tab scenes).
+constexpr int kTabSortingOrder = 100;
+
+std::string CoreSceneName(CoreScene scene, const std::string& fallback) {
+  for (const CoreSceneEntry& entry : SceneTable::Load().coreScenes) {
+    if (entry.scene == scene) return entry.sceneName;
+  }
+  return fallback;
+}
+
+std::string TabSceneName(TabScene tab, const std::string& fallback) {
+  for (const TabSceneEntry& entry : SceneTable::Load().tabScenes) {
+    if (entry.scene == tab) return entry.sceneName;
+  }
+  return fallback;
+}
+
+// A canvas whose portrait frame keeps the screen whole in any window.
+platform::GameObject* BuildFrame(const std::string& name, int sortingOrder) {
+  platform::GameObject* canvas = platform::MakeCanvas(name + "Canvas", sortingOrder);
+  canvas->AddComponent<PortraitCanvasFit>();
+  platform::MakePanel(canvas, "Backdrop", platform::Theme::kBackground);
+  platform::GameObject* frame = platform::MakeRect(canvas, "Frame");
+  platform::Place(frame, {0.5f, 0.5f}, {hub_views::kFrameWidth, hub_views::kFrameHeight});
+  return frame;
+}
+
+void CloseTab() {
+  YV_SceneManager::Instance()->CloseTab();
+}
+
+// The achievements page as a page of the hub: its title over the list.
+YV_Achievements* BuildAwardsPage(platform::GameObject* area) {
+  YV_Achievements* page = BuildAchievementsPage(area);
+  platform::GameObject* bg = page->_bg.Get();
+  hub_views::BuildPageTitle(bg, "Awards", "Your Sudoku achievements");
+  if (platform::Transform* list = bg->transform().Find("Scroll")) {
+    platform::Stretch(&list->gameObject(), hub_views::kMargin, 0, hub_views::kMargin, 210);
+  }
+  return page;
+}
+
+void WireBottomBar(YV_BottomBar* bar, YV_Home* home, YV_Achievements* awards, YV_MeMenu* me,
+                   platform::Button* awardsButton) {
+  platform::Handle<YV_Achievements> awards_page(awards);
+  auto hide_awards = [awards_page] {
+    if (YV_Achievements* page = awards_page.Get()) page->HidePage();
+  };
+  auto tap = [](YV_BottomItem* item) { return item->GetComponent<platform::Button>(); };
+  YV_BottomItem* home_item = bar->items.at(0).Get();
+  YV_BottomItem* awards_item = bar->items.at(1).Get();
+  YV_BottomItem* me_item = bar->items.at(2).Get();
+  hub_views::OnTap(tap(home_item), Call(home, &YV_Home::Show));
+  hub_views::OnTap(tap(awards_item), Call(home, &YV_Home::Click_Achievement));
+  hub_views::OnTap(tap(me_item), Call(me, &YV_MeMenu::Show));
+  // The trophy on the Sudoku card is a way to the Awards page.
+  hub_views::OnTap(awardsButton, Call(awards_item, &YV_BottomItem::Click_Action));
+  hub_views::OnTap(awardsButton, Call(home, &YV_Home::Click_Achievement));
+
+  bar->_hideEvents.Subscribe(Call(home, &YV_Home::Hide));
+  bar->_hideEvents.Subscribe(hide_awards);
+  bar->_hideEvents.Subscribe(Call(me, &YV_MeMenu::Hide));
+}
+
+}  // namespace
+
+void BuildHubMenuScene() {
+  // The managers wake before any screen starts: the home reads today from the calendar and the
+  // mode buttons ask the level catalogue.
+  platform::GameObject* systems = platform::CreateGameObject("HubSystems");
+  systems->AddComponent<YV_AssetsManager>()->LoadPackagedLevels();
+  systems->AddComponent<StatsManager>();
+  systems->AddComponent<YV_TrophyManager>();
+  systems->AddComponent<CL_Calender>()->inTabScene = false;
+  systems->AddComponent<PurchaseManager>();
+
+  platform::GameObject* frame = BuildFrame("Hub", 0);
+  platform::GameObject* area = platform::MakeRect(frame, "HubArea");
+  platform::Stretch(area, 0, kBottomBarHeight, 0, 0);
+
+  YV_Home* home = hub_views::BuildHomePanel(area);
+  // The hub's achievements page comes before the statistics screen, whose own page would
+  // otherwise be the one registered.
+  YV_Achievements* awards = BuildAwardsPage(area);
+  // The sign-in popup is made last so it covers everything; the me page points at it.
+  platform::GameObject* popups = platform::MakeRect(frame, "Popups");
+  TQ_Popup_Login* login = BuildLoginPopup(popups);
+  YV_MeMenu* me = hub_views::BuildMeMenu(area, home, login);
+  YV_BottomBar* bar = hub_views::BuildBottomBar(frame);
+
+  YV_StatsUI* stats = BuildStatsPanel(frame, false);
+  if (platform::GameObject* bg = stats->_bg.Get()) bg->SetActive(false);
+  YV_SettingsMenu* settings = hub_views::BuildSettingsPanel(frame, false);
+  YV_HowTo* how_to = hub_views::BuildHowToPanel(frame);
+  YV_Popup_Modes* modes = hub_views::BuildModesPopup(frame);
+  home->_Popup_Modes = modes;
+  popups->transform().SetAsLastSibling();
+
+  platform::Button* awards_button = nullptr;
+  if (platform::Transform* found =
+          home->transform().Find("HomePanel/HomeBody/SudokuCard/AchievementsButton")) {
+    awards_button = found->gameObject().GetComponent<platform::Button>();
+  }
+  WireBottomBar(bar, home, awards, me, awards_button);
+  bar->_hideEvents.Subscribe(Call(settings, &YV_SettingsMenu::Hide));
+  bar->_hideEvents.Subscribe(Call(how_to, &YV_HowTo::Hide));
+  bar->_hideEvents.Subscribe(Call(stats, &YV_StatsUI::Hide));
+  bar->_hideEvents.Subscribe(Call(modes, &YV_Popup_Modes::Hide));
+  bar->_hideEvents.Subscribe(Call(login, &TQ_Popup_Login::Hide));
+
+  platform::CreateGameObject("BackKey")->AddComponent<BackKeyGoesBack>();
+}
+
+void BuildSettingsTabScene() {
+  platform::GameObject* frame = BuildFrame("Settings", kTabSortingOrder);
+  YV_SettingsMenu* settings = hub_views::BuildSettingsPanel(frame, true);
+  settings->Show();
+  platform::CreateGameObject("BackKey")->AddComponent<BackKeyGoesBack>();
+}
+
+void BuildExpertInfoTabScene() {
+  platform::GameObject* frame = BuildFrame("ExpertInfo", kTabSortingOrder);
+  hub_views::BuildExpertInfoPage(frame, CloseTab);
+  platform::CreateGameObject("BackKey")->AddComponent<BackKeyGoesBack>();
+}
+
+void RegisterHubMenuScenes() {
+  platform::SceneManager::Register(CoreSceneName(CoreScene::MainMenu, "MainMenu"),
+                                   [](platform::Scene&) { BuildHubMenuScene(); });
+  platform::SceneManager::Register(TabSceneName(TabScene::Settings, "Settings"),
+                                   [](platform::Scene&) { BuildSettingsTabScene(); });
+  platform::SceneManager::Register(TabSceneName(TabScene::ExpertInfo, "ExpertInfo"),
+                                   [](platform::Scene&) { BuildExpertInfoTabScene(); });
+}
+
+}  // namespace hub

@@ -10,7 +10,7 @@
 namespace hub::hub_views {
 namespace {
 
-constexpr float kIconSize = 72;
+constexpr float kIconSize = 64;
 
 YV_BottomItem* BuildItem(platform::GameObject* bar, const std::string& name,
                          const std::string& label, platform::IconKind icon, int slot, int count) {
@@ -29,7 +29,7 @@ YV_BottomItem* BuildItem(platform::GameObject* bar, const std::string& name,
   bg_rect.SetAnchorMin({0, 0});
   bg_rect.SetAnchorMax({1, 0});
   bg_rect.SetPivot({0.5f, 0});
-  bg_rect.SetAnchoredPosition({0, -platform::Theme::kRadius});
+  bg_rect.SetAnchoredPosition({0, -platform::Theme::kRadius / 2});
   bg_rect.SetSizeDelta({0, YV_BottomItem::kDeselectedHeight});
 
   platform::Image* glyph =
@@ -75,9 +75,9 @@ YV_BottomBar* BuildBottomBar(platform::GameObject* frame) {
                {"AwardsTab", "Awards", platform::IconKind::Trophy},
                {"MeTab", "Me", platform::IconKind::User}};
   int slot = 0;
-  for (const auto& spec : items) {
-    bar->items.emplace_back(BuildItem(&bg->gameObject(), spec.name, spec.label, spec.icon, slot++,
-                                      static_cast<int>(std::size(items))));
+  for (const auto& entry : items) {
+    bar->items.emplace_back(BuildItem(&bg->gameObject(), entry.name, entry.label, entry.icon,
+                                      slot++, static_cast<int>(std::size(items))));
   }
   return bar;
 }

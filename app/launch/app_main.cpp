@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/frame/persistent_frame.h"
+#include "app/hub/hub_menu_scenes.h"
 #include "app/launch/command_line.h"
 #include "app/navigation/scene_table.h"
 #include "app/profile/tq_stats_data.h"
@@ -157,6 +158,7 @@ void InstallHub() {
   // The games' own scenes replace their placeholders.
   RegisterSudokuGameScene();
   RegisterStatsScenes();
+  RegisterHubMenuScenes();
 }
 
 int RunKivanta(const std::vector<std::string>& arguments) {

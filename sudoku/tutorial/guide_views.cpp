@@ -16,7 +16,7 @@
 namespace hub {
 namespace {
 
-constexpr float kHandSize = 190;
+constexpr float kHandSize = 220;
 // The fingertip, where the hand points, in the hand's unit square.
 constexpr platform::Vector2 kFingertip{0.40f, 0.95f};
 // Far enough past the game frame to cover any window.
@@ -28,11 +28,11 @@ const platform::Color kDimColour = platform::Theme::kText.WithAlpha(0.42f);
 platform::Shape HandShape(float grow) {
   platform::Shape shape;
   shape.Line({0.40f, 0.50f}, {0.40f, 0.88f}, 0.07f + grow)
-      .Box({0.53f, 0.36f}, {0.2f, 0.19f}, 0.1f + grow)
+      .Box({0.53f, 0.36f}, {0.2f + grow, 0.19f + grow}, 0.1f + grow)
       .Line({0.53f, 0.48f}, {0.53f, 0.55f}, 0.062f + grow)
       .Line({0.65f, 0.46f}, {0.65f, 0.51f}, 0.058f + grow)
       .Line({0.37f, 0.36f}, {0.21f, 0.50f}, 0.062f + grow)
-      .Box({0.55f, 0.12f}, {0.16f, 0.075f}, 0.03f + grow);
+      .Box({0.55f, 0.12f}, {0.16f + grow, 0.075f + grow}, 0.03f + grow);
   return shape;
 }
 

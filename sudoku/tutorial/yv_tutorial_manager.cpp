@@ -200,6 +200,9 @@ void YV_TutorialManager::EndTutorial() {
   tutorialMode = false;
   platform::CanvasGroup* dim = dimOverlay.Get();
   platform::RectTransform* pointer = hand.Get();
+  // A guide cut short (the game ended) may still be fading in or pressing.
+  if (dim != nullptr) platform::Tweens::Kill(dim);
+  if (pointer != nullptr) platform::DOKill(*pointer);
   platform::Sequence fade_out = platform::Tweens::NewSequence();
   if (dim != nullptr) fade_out.Append(platform::DOFade(*dim, 0, kDimFadeSeconds));
   if (pointer != nullptr) fade_out.Join(platform::DOScale(*pointer, 0.7f, 0.25f));

@@ -49,7 +49,9 @@ TEST_F(BottomBarTest, EachItemShowsItsPageAndLooksSelectedAfterItsTween) {
   const struct {
     const char* item;
     const char* page;
-  } cases[] = {{"MeTab", "MePanel"}, {"AwardsTab", "AchievementsPage"}, {"HomeTab", "HomePanel"}};
+  } cases[] = {{"MeTab", "MePanel"},
+               {"AwardsTab", "HubCanvas/Frame/HubArea/AchievementsPage/Background"},
+               {"HomeTab", "HomePanel"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
     Tap(c.item);
@@ -91,7 +93,7 @@ TEST_F(BottomBarTest, TheTrophyOnTheSudokuCardOpensTheAwardsPage) {
   OpenHub();
   Tap("AchievementsButton");
   harness.StepSeconds(0.3);
-  EXPECT_TRUE(Shown("AchievementsPage"));
+  EXPECT_TRUE(Shown("HubCanvas/Frame/HubArea/AchievementsPage/Background"));
   EXPECT_FALSE(Shown("HomePanel"));
   ExpectLooks(Item("AwardsTab"), true);
 }

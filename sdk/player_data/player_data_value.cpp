@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "sdk/core/envelope.h"
 
@@ -219,62 +220,51 @@ std::string SerializeValue(const PlayerDataValue& value) {
                     value);
 }
 
-PlayerDataValue NormalizeJsonValue(const platform::json::JsonValue& value) {
+namespace {
+// Null, bools, texts and whole numbers read the same way for every caller; none for the rest.
+std::optional<PlayerDataValue> CommonValueFromJson(const platform::json::JsonValue& value) {
   using platform::json::JsonValue;
   switch (value.type()) {
     case JsonValue::value_t::null:
-      return nullptr;
+      return PlayerDataValue{nullptr};
     case JsonValue::value_t::boolean:
-      return value.get<bool>();
+      return PlayerDataValue{value.get<bool>()};
     case JsonValue::value_t::string:
-      return value.get<std::string>();
+      return PlayerDataValue{value.get<std::string>()};
     case JsonValue::value_t::number_integer:
-      return value.get<std::int64_t>();
+      return PlayerDataValue{value.get<std::int64_t>()};
     case JsonValue::value_t::number_unsigned: {
       const auto number = value.get<std::uint64_t>();
-      if (std::in_range<std::int64_t>(number)) return static_cast<std::int64_t>(number);
-      return static_cast<double>(number);
-    }
-    case JsonValue::value_t::number_float: {
-      const double number = value.get<double>();
-      if (std::isfinite(number) && number == std::trunc(number)) {
-        if (auto whole = RoundToInt64(number)) return *whole;
-        return number;
+      if (std::in_range<std::int64_t>(number)) {
+        return PlayerDataValue{static_cast<std::int64_t>(number)};
       }
-      return static_cast<float>(number);
+      return PlayerDataValue{static_cast<double>(number)};
     }
-    case JsonValue::value_t::object:
-    case JsonValue::value_t::array:
-      return platform::json::Dump(value);
     default:
-      return nullptr;
+      return std::nullopt;
   }
+}
+}  // namespace
+
+PlayerDataValue NormalizeJsonValue(const platform::json::JsonValue& value) {
+  if (auto common = CommonValueFromJson(value)) return *common;
+  if (value.is_number_float()) {
+    const double number = value.get<double>();
+    if (std::isfinite(number) && number == std::trunc(number)) {
+      if (auto whole = RoundToInt64(number)) return *whole;
+      return number;
+    }
+    return static_cast<float>(number);
+  }
+  if (value.is_object() || value.is_array()) return platform::json::Dump(value);
+  return nullptr;
 }
 
 PlayerDataValue FromJsonValue(const platform::json::JsonValue& value) {
-  using platform::json::JsonValue;
-  switch (value.type()) {
-    case JsonValue::value_t::null:
-      return nullptr;
-    case JsonValue::value_t::boolean:
-      return value.get<bool>();
-    case JsonValue::value_t::string:
-      return value.get<std::string>();
-    case JsonValue::value_t::number_integer:
-      return value.get<std::int64_t>();
-    case JsonValue::value_t::number_unsigned: {
-      const auto number = value.get<std::uint64_t>();
-      if (std::in_range<std::int64_t>(number)) return static_cast<std::int64_t>(number);
-      return static_cast<double>(number);
-    }
-    case JsonValue::value_t::number_float:
-      return value.get<double>();
-    case JsonValue::value_t::object:
-    case JsonValue::value_t::array:
-      return value;
-    default:
-      return nullptr;
-  }
+  if (auto common = CommonValueFromJson(value)) return *common;
+  if (value.is_number_float()) return value.get<double>();
+  if (value.is_object() || value.is_array()) return value;
+  return nullptr;
 }
 
 MapReadResult ReadMap(std::string_view text) {

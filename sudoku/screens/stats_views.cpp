@@ -35,7 +35,7 @@ struct RowSpec {
   std::optional<Difficulty> difficulty;
 };
 
-struct GroupSpec {
+struct GroupOutline {
   std::string name;
   std::string subtitle;
   std::vector<RowSpec> rows;
@@ -53,8 +53,8 @@ std::vector<RowSpec> DifficultyRows(Difficulty difficulty) {
 }
 
 // The pages of the screen: the lifetime record first, then one page per difficulty.
-std::vector<GroupSpec> StatsGroups() {
-  std::vector<GroupSpec> groups = {
+std::vector<GroupOutline> StatsGroups() {
+  std::vector<GroupOutline> groups = {
       {"Overview",
        "All puzzles",
        {{StatID::TotalPuzzlesPlayed, {}},
@@ -82,8 +82,8 @@ std::vector<GroupSpec> StatsGroups() {
 }
 
 // A page: its name, then its rows on one card; it grows with them from the view's top.
-YV_StatsGroup* BuildGroup(platform::GameObject* viewport, const GroupSpec& spec) {
-  platform::GameObject* object = platform::MakeRect(viewport, "Group_" + spec.name);
+YV_StatsGroup* BuildGroup(platform::GameObject* viewport, const GroupOutline& outline) {
+  platform::GameObject* object = platform::MakeRect(viewport, "Group_" + outline.name);
   platform::RectTransform& rect = platform::RectOf(object);
   rect.SetAnchorMin({0, 1});
   rect.SetAnchorMax({1, 1});
@@ -97,19 +97,19 @@ YV_StatsGroup* BuildGroup(platform::GameObject* viewport, const GroupSpec& spec)
 
   platform::GameObject* header = platform::MakeRect(object, "GroupHeader");
   platform::SetPreferredSize(header, -1, kGroupHeaderHeight);
-  platform::Text* title = platform::MakeText(header, "Name", spec.name, platform::Theme::kTitle,
+  platform::Text* title = platform::MakeText(header, "Name", outline.name, platform::Theme::kTitle,
                                              platform::Theme::kText);
   title->SetFontStyle(platform::FontStyle::Bold);
   platform::Stretch(&title->gameObject(), 160, 56, 160, 14);
   platform::Text* subtitle = platform::MakeText(
-      header, "Subtitle", spec.subtitle, platform::Theme::kCaption, platform::Theme::kTextMuted);
+      header, "Subtitle", outline.subtitle, platform::Theme::kCaption, platform::Theme::kTextMuted);
   platform::Stretch(&subtitle->gameObject(), 160, 10, 160, 94);
 
   platform::GameObject* card = screen_views::MakeCard(object, "Rows");
   platform::AddColumn(card, 0, {0, 0, 12, 12})->SetChildForceExpandHeight(false);
-  for (std::size_t i = 0; i < spec.rows.size(); ++i) {
-    YV_StatsRow* row = BuildStatsRow(card, spec.rows[i].id, spec.rows[i].difficulty);
-    if (i + 1 < spec.rows.size()) {
+  for (std::size_t i = 0; i < outline.rows.size(); ++i) {
+    YV_StatsRow* row = BuildStatsRow(card, outline.rows[i].id, outline.rows[i].difficulty);
+    if (i + 1 < outline.rows.size()) {
       platform::Image* line =
           platform::MakePanel(&row->gameObject(), "Separator", platform::Theme::kLines);
       platform::RectTransform& line_rect = platform::RectOf(&line->gameObject());
@@ -123,7 +123,7 @@ YV_StatsGroup* BuildGroup(platform::GameObject* viewport, const GroupSpec& spec)
   }
 
   auto* group = object->AddComponent<YV_StatsGroup>();
-  group->_groupName = spec.name;
+  group->_groupName = outline.name;
   return group;
 }
 
@@ -226,8 +226,8 @@ YV_StatsUI* BuildStatsPanel(platform::GameObject* parent, bool inTabScene) {
   platform::GameObject* viewport = &scroll->viewport()->gameObject();
   // The groups take the place of the view's own content.
   if (platform::RectTransform* unused = scroll->content()) platform::Destroy(&unused->gameObject());
-  for (const GroupSpec& spec : StatsGroups())
-    screen->_groups.emplace_back(BuildGroup(viewport, spec));
+  for (const GroupOutline& outline : StatsGroups())
+    screen->_groups.emplace_back(BuildGroup(viewport, outline));
 
   // The paging arrows flank the group's name.
   const float arrow_top = (kGroupHeaderHeight - 104) / 2;

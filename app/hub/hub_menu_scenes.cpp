@@ -127,7 +127,7 @@ void BuildHubMenuScene() {
   YV_SettingsMenu* settings = hub_views::BuildSettingsPanel(frame, false);
   YV_HowTo* how_to = hub_views::BuildHowToPanel(frame);
   YV_Popup_Modes* modes = hub_views::BuildModesPopup(frame);
-  home->_Popup_Modes = modes;
+  home->Popup_Modes = modes;
   popups->transform().SetAsLastSibling();
 
   platform::Button* awards_button = nullptr;

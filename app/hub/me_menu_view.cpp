@@ -130,8 +130,8 @@ void BuildReferralCard(platform::GameObject* body) {
   platform::RectOf(&apply->gameObject()).SetFixed({1, 0.5f}, {270, 112}, {-36, 4}, {1, 0.5f});
 
   auto* referral = entry->AddComponent<YV_Referral_Button>();
-  referral->_InputField = input;
-  referral->_ApplyButton = apply;
+  referral->InputField = input;
+  referral->ApplyButton = apply;
   OnTap(apply, Call(referral, &YV_Referral_Button::Click_Apply));
 
   auto* drop = toggle->AddComponent<YV_DropButton>();

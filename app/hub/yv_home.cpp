@@ -44,7 +44,7 @@ void YV_Home::Hide() {
 }
 
 void YV_Home::Click_Play() {
-  if (YV_Popup_Modes* popup = _Popup_Modes.Get()) popup->Show();
+  if (YV_Popup_Modes* popup = Popup_Modes.Get()) popup->Show();
 }
 
 void YV_Home::Click_Continue() {

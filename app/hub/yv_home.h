@@ -21,7 +21,7 @@ class YV_Home : public platform::Component {
   static constexpr const char* kShareTitle = "Kivanta";
 
   platform::Handle<platform::GameObject> _bg;
-  platform::Handle<YV_Popup_Modes> _Popup_Modes;
+  platform::Handle<YV_Popup_Modes> Popup_Modes;
   platform::Handle<platform::Button> _btnContinue;
   platform::Handle<platform::Text> _txtContinueValue;
   platform::Handle<platform::Button> _btnPlay;

@@ -9,7 +9,7 @@
 namespace hub {
 
 void YV_Referral_Button::Click_Apply() {
-  const platform::InputField* field = _InputField.Get();
+  const platform::InputField* field = InputField.Get();
   const std::string code = field != nullptr ? field->text() : std::string();
   PlovanSDK::Core::Invite().ApplyCode(code, [](const PlovanSDK::InviteModule::ApplyResult& reply) {
     if (reply.ok) {

@@ -17,8 +17,8 @@ class YV_Referral_Button : public platform::Component {
   static constexpr const char* kAcceptedMessage = "You have successfully accepted the invite!";
   static constexpr const char* kAcceptedButton = "Thanks";
 
-  platform::Handle<platform::InputField> _InputField;
-  platform::Handle<platform::Button> _ApplyButton;
+  platform::Handle<platform::InputField> InputField;
+  platform::Handle<platform::Button> ApplyButton;
 
   // An accepted code shows the "Invite Accepted" popup; a refused one its error in a toast.
   void Click_Apply();

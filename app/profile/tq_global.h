@@ -33,10 +33,10 @@ class TQ_Global {
   static constexpr int REDUCE_DIFFICULTY_LEVEL = 4;
   static constexpr int PAN_CONTROLS_LEVEL = 2;
   static constexpr int POWER_BUTTONS_LEVEL = 2;
-  static constexpr int _COIN_Victory = 10;
-  static constexpr int _COIN_Special_Victory = 10;
+  static constexpr int COIN_Victory = 10;
+  static constexpr int COIN_Special_Victory = 10;
   static constexpr int _toolBoxStart = 2;
-  static inline bool _JustEntered = true;
+  static inline bool JustEntered = true;
   static inline bool ATT_SHOWN = false;
   static constexpr int NOTIFY_AT_LEVEL = 3;
   static constexpr int LAUNCH_AD_LEVEL = 15;

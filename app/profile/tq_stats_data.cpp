@@ -31,7 +31,7 @@ void TQ_StatsData::CoreSet(const SyncedValue& value, const std::string& key) {
 }
 
 void TQ_StatsData::ResetSessionState() {
-  _FirstLaunch = false;
+  FirstLaunch = false;
   _dailyDatePlaying.reset();
   _isGameOver = false;
   IS_SYNCING_SERVER = false;

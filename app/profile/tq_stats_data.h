@@ -103,7 +103,7 @@ class TQ_StatsData {
   static void CoreSet(const SyncedValue& value, const std::string& key);
 
   // In-memory state of this run.
-  static inline bool _FirstLaunch = false;
+  static inline bool FirstLaunch = false;
   static inline std::optional<platform::DateTime> _dailyDatePlaying;
   static inline bool _isGameOver = false;
   static inline bool IS_SYNCING_SERVER = false;

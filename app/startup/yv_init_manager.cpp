@@ -50,7 +50,7 @@ void YV_InitManager::HandleFirstRun() {
   for (const auto& [key, value] : kFirstRunSettings)
     PrefBool::SetBool(SettingKeyName(key), value);
   platform::PlayerPrefs::Save();
-  TQ_StatsData::_FirstLaunch = true;
+  TQ_StatsData::FirstLaunch = true;
 }
 
 void YV_InitManager::HandleVersionMigration() {
@@ -63,7 +63,7 @@ void YV_InitManager::HandleVersionMigration() {
 void YV_InitManager::SetScene() {
   // A splash reached again through the back history moves on to the hub: the first-run game
   // is started once, and never clears a game saved since.
-  if (TQ_StatsData::_FirstLaunch && !first_run_scene_taken) {
+  if (TQ_StatsData::FirstLaunch && !first_run_scene_taken) {
     first_run_scene_taken = true;
     YV_BackResume::ClearSavedGame();
     TQ_StatsData::SetDifficultySelected(static_cast<int>(Difficulty::Starter));

@@ -64,7 +64,6 @@ void AnalyticsModule::Log(int eventId, int value, int value2) {
   event.t = TimeModule::Instance().ServerNow();
   event.p = PlayerModule::Instance().PlayerId();
   queue_.push_back(std::move(event));
-  DropOverflow();
   if (queue_.size() >= static_cast<std::size_t>(FLUSH_COUNT)) FlushNow();
 }
 
@@ -93,11 +92,7 @@ platform::Routine AnalyticsModule::Flush() {
   queue_.clear();
   BatchEnd end([this, &payload](bool delivered) {
     flushing_ = false;
-    if (delivered) {
-      overflow_warned_ = false;
-    } else {
-      Requeue(std::move(payload.events));
-    }
+    if (!delivered) Requeue(std::move(payload.events));
   });
   ScopedRequest request(MakePost(ActionUrl(Core::Config().AnalyticsApi(), "batch"),
                                  platform::json::ToJson(payload), kBatchTimeoutSeconds));
@@ -110,19 +105,6 @@ void AnalyticsModule::Requeue(std::vector<AnalyticsEvent> batch) {
   batch.insert(batch.end(), std::make_move_iterator(queue_.begin()),
                std::make_move_iterator(queue_.end()));
   queue_ = std::move(batch);
-  DropOverflow();
-}
-
-void AnalyticsModule::DropOverflow() {
-  if (queue_.size() <= MAX_QUEUED) return;
-  const std::size_t dropped = queue_.size() - MAX_QUEUED;
-  queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(dropped));
-  if (overflow_warned_) return;
-  overflow_warned_ = true;
-  platform::Log::Warning(
-      fmt::format("[Analytics] Queue full ({} events) \u2014 dropping the oldest events until a "
-                  "batch gets through",
-                  MAX_QUEUED));
 }
 
 }  // namespace PlovanSDK

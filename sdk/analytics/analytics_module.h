@@ -35,9 +35,6 @@ class AnalyticsModule {
  public:
   static constexpr int FLUSH_COUNT = 20;
   static constexpr float FLUSH_INTERVAL = 10.0f;
-  // The most events kept waiting. A long time offline would otherwise grow the queue, and the
-  // one request that carries it, without end; past this the oldest events are dropped.
-  static constexpr std::size_t MAX_QUEUED = 1000;
 
   // The standard event ids; callers may log any other id.
   struct Events {
@@ -85,8 +82,6 @@ class AnalyticsModule {
   bool IsFlushing() const { return flushing_; }
 
  private:
-  // Drops the oldest events past MAX_QUEUED, warning once until a batch gets through.
-  void DropOverflow();
   // Puts a batch that did not go out back at the head of the queue, in its own order.
   void Requeue(std::vector<AnalyticsEvent> batch);
 
@@ -94,7 +89,6 @@ class AnalyticsModule {
   int session_id_ = 0;
   float flush_timer_ = 0;  // not used
   bool flushing_ = false;
-  bool overflow_warned_ = false;
 };
 
 }  // namespace PlovanSDK

@@ -11,9 +11,10 @@ namespace hub {
 
 // The store front's purchase request.
 //
-// The desktop has no store service to buy from, so every purchase ends at once as Cancelled:
-// the reason is logged and the player is told the purchase cannot be made now. Connecting to a
-// store, pricing the catalogue and granting paid orders come with the store service.
+// The desktop has no store service to buy from, so no order is ever started: the reason is
+// logged and the player is told the purchase cannot be made now, and the buyer's callback is not
+// called (there is no outcome). Connecting to a store, pricing the catalogue and granting paid
+// orders come with the store service.
 class PurchaseManager : public InstanceOF<PurchaseManager> {
  public:
   using Callback = std::function<void(PurchaseOutcome)>;

@@ -269,8 +269,11 @@ void YV_GameManager::CheckGameOver() {
   YV_MainGrid* grid = Grid();
   if (grid == nullptr || !grid->HasLevel()) return;
   if (grid->board().IsFull()) {
-    if (YV_GameOvers* panels = YV_GameOvers::instance.Get()) panels->ShowWon();
+    YV_GameOvers* panels = YV_GameOvers::instance.Get();
+    if (panels != nullptr) panels->ShowWon();
     StatsManager::Instance()->EndSession(true);
+    // The panel's rows show the totals with the game just won counted.
+    if (panels != nullptr) panels->RefreshWonRows();
     return;
   }
   if (mistakeCount < MAX_MISTAKES) return;

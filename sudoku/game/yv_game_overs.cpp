@@ -31,6 +31,10 @@ void SetText(const platform::Handle<platform::Text>& text, const std::string& va
 
 }  // namespace
 
+void YV_GameOvers::RefreshWonRows() {
+  if (YV_StatsGroup* group = _wonGroup.Get()) group->SetRows();
+}
+
 void YV_GameOvers::ShowWon() {
   if (TQ_StatsData::_isGameOver) return;
   TQ_StatsData::_isGameOver = true;
@@ -49,11 +53,11 @@ void YV_GameOvers::ShowWon() {
   } else if (const YV_AssetsManager* catalogue = YV_AssetsManager::instance.Get()) {
     SetActive(_wonNext, catalogue->GetLevel() != nullptr);
   }
-  SetActive(_Won, true);
+  SetActive(Won, true);
   SetText(_wonTitle, "Victory");
   const int solvedBy = platform::Engine::Current().random().Range(15, 30);
   SetText(_wonSubTitle, fmt::format("Only {}% have solved this!", solvedBy));
-  if (YV_StatsGroup* group = _wonGroup.Get()) group->SetRows();
+  RefreshWonRows();
   YV_BackResume::ClearSavedGame();
   PlayGameSound(CLIP_NAME::GameComplete);
   PlovanSDK::Core::Analytics().Log(PlovanSDK::AnalyticsModule::Events::LevelComplete,
@@ -64,7 +68,7 @@ void YV_GameOvers::ShowWon() {
 void YV_GameOvers::ShowLost(const std::string& title, const std::string& subtitle) {
   if (TQ_StatsData::_isGameOver) return;
   TQ_StatsData::_isGameOver = true;
-  SetActive(_Lost, true);
+  SetActive(Lost, true);
   SetText(_lostTitle, title);
   SetText(_lostSubTitle, subtitle);
   YV_BackResume::ClearSavedGame();
@@ -92,8 +96,8 @@ void YV_GameOvers::Click_Home() {
 }
 
 void YV_GameOvers::Reset() {
-  SetActive(_Won, false);
-  SetActive(_Lost, false);
+  SetActive(Won, false);
+  SetActive(Lost, false);
 }
 
 }  // namespace hub

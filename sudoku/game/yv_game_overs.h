@@ -18,18 +18,20 @@ class YV_StatsGroup;
 // the profile's game-over mark and every later end is ignored.
 class YV_GameOvers : public InstanceOF<YV_GameOvers> {
  public:
-  platform::Handle<platform::GameObject> _Won;
+  platform::Handle<platform::GameObject> Won;
   platform::Handle<platform::Text> _wonTitle;
   platform::Handle<platform::Text> _wonSubTitle;
   platform::Handle<platform::GameObject> _wonNext;
   platform::Handle<platform::GameObject> _wonHome;
   platform::Handle<YV_StatsGroup> _wonGroup;  // the game's statistics rows
-  platform::Handle<platform::GameObject> _Lost;
+  platform::Handle<platform::GameObject> Lost;
   platform::Handle<platform::Text> _lostTitle;
   platform::Handle<platform::Text> _lostSubTitle;
   platform::Handle<platform::GameObject> _lostRetry;
 
   void ShowWon();
+  // Fills the win panel's statistics rows from the records as they are now.
+  void RefreshWonRows();
   void ShowLost(const std::string& title, const std::string& subtitle);
   void Click_Next();
   void Click_Retry();

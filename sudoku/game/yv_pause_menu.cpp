@@ -49,7 +49,7 @@ void YV_PauseMenu::Hide() {
 }
 
 void YV_PauseHandler::OnClick() {
-  if (YV_PauseMenu* menu = _PauseMenu.Get()) menu->Show();
+  if (YV_PauseMenu* menu = PauseMenu.Get()) menu->Show();
 }
 
 }  // namespace hub

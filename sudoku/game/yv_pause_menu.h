@@ -29,7 +29,7 @@ class YV_PauseMenu : public platform::Component {
 // The pause button.
 class YV_PauseHandler : public platform::Component {
  public:
-  platform::Handle<YV_PauseMenu> _PauseMenu;
+  platform::Handle<YV_PauseMenu> PauseMenu;
 
   void OnClick();
 };

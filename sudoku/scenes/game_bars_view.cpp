@@ -203,9 +203,9 @@ YV_SlotPicker* BuildDigitRow(platform::GameObject* frame) {
     platform::Stretch(&left->gameObject(), 0, 8, 0, kDigitHeight - 48);
     auto* item = object->AddComponent<YV_ItemSlotPicker>();
     item->ID = PickerItemFor(i + 1);
-    item->_Text = digit;
-    item->_Button = button;
-    item->_TextLeft = left;
+    item->Text = digit;
+    item->Button = button;
+    item->TextLeft = left;
     button->onClick.Subscribe([item] { item->Click_Action(); });
     picker->_items.emplace_back(item);
   }

@@ -54,7 +54,7 @@ platform::Button* BuildAction(platform::GameObject* card, const std::string& nam
 
 void BuildEndPanels(platform::GameObject* frame, YV_GameOvers& panels) {
   platform::GameObject* card = nullptr;
-  panels._Won = BuildOverlay(frame, "WonPanel", 1150, card);
+  panels.Won = BuildOverlay(frame, "WonPanel", 1150, card);
   platform::MakeIcon(card, "Trophy", platform::IconKind::Trophy, platform::Theme::kAccent, 150);
   platform::Place(&card->transform().Find("Trophy")->gameObject(), {0.5f, 1}, {150, 150}, {0, -50});
   panels._wonTitle =
@@ -75,7 +75,7 @@ void BuildEndPanels(platform::GameObject* frame, YV_GameOvers& panels) {
                                  &YV_GameOvers::Click_Home)
                          ->gameObject();
 
-  panels._Lost = BuildOverlay(frame, "LostPanel", 720, card);
+  panels.Lost = BuildOverlay(frame, "LostPanel", 720, card);
   panels._lostTitle =
       BuildLine(card, "Title", 80, 90, platform::Theme::kHeadline, platform::Theme::kDanger, true);
   panels._lostSubTitle = BuildLine(card, "SubTitle", 180, 110, platform::Theme::kBody,

@@ -73,7 +73,7 @@ void BuildSudokuGameScene() {
   auto* panels = control->AddComponent<YV_GameOvers>();
 
   YV_PauseMenu* pauseMenu = game_views::BuildPauseMenu(frame);
-  pauseButton->AddComponent<YV_PauseHandler>()->_PauseMenu = pauseMenu;
+  pauseButton->AddComponent<YV_PauseHandler>()->PauseMenu = pauseMenu;
   if (auto* button = pauseButton->GetComponent<platform::Button>()) {
     platform::Handle<YV_PauseHandler> handler(pauseButton->GetComponent<YV_PauseHandler>());
     button->onClick.Subscribe([handler] {

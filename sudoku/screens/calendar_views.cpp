@@ -118,7 +118,7 @@ CL_GridMain* BuildMonthCard(platform::GameObject* bg) {
                  kCellSize, 60);
   }
   for (int index = 0; index < CalendarGrid::kCellCount; ++index)
-    grid->_GridItems.emplace_back(BuildDayCell(card, index));
+    grid->GridItems.emplace_back(BuildDayCell(card, index));
   return grid;
 }
 

@@ -49,12 +49,12 @@ void CL_GridMain::BuildCalendar() {
   const std::size_t needed =
       static_cast<std::size_t>(CalendarGrid::LeadingCells(view.year, view.month) +
                                platform::DaysInMonth(view.year, view.month));
-  if (_GridItems.size() < needed) {
+  if (GridItems.size() < needed) {
     platform::Log::Errorf("The calendar has {} day cells; {} needs {}: its last days are not shown",
-                          _GridItems.size(), view.monthText, needed);
+                          GridItems.size(), view.monthText, needed);
   }
-  for (std::size_t index = 0; index < _GridItems.size(); ++index) {
-    CL_GridItem* item = _GridItems[index].Get();
+  for (std::size_t index = 0; index < GridItems.size(); ++index) {
+    CL_GridItem* item = GridItems[index].Get();
     if (item == nullptr) continue;
     if (index < view.cells.size()) {
       const CalendarCell& cell = view.cells[index];
@@ -74,7 +74,7 @@ void CL_GridMain::BuildCalendar() {
 void CL_GridMain::HighlightToday() {
   const platform::DateTime now = platform::Engine::Current().wallClock().LocalNow();
   const bool monthOfToday = now.year == currentYear && now.month == currentMonth;
-  for (const platform::Handle<CL_GridItem>& handle : _GridItems) {
+  for (const platform::Handle<CL_GridItem>& handle : GridItems) {
     CL_GridItem* item = handle.Get();
     if (item == nullptr) continue;
     platform::Image* background = item->background.Get();
@@ -86,7 +86,7 @@ void CL_GridMain::HighlightToday() {
 }
 
 void CL_GridMain::RefreshSelection() {
-  for (const platform::Handle<CL_GridItem>& handle : _GridItems) {
+  for (const platform::Handle<CL_GridItem>& handle : GridItems) {
     if (CL_GridItem* item = handle.Get()) item->RefreshSelection();
   }
 }

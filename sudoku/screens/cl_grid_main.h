@@ -22,7 +22,7 @@ class CL_GridMain : public platform::Component {
 
   platform::Handle<platform::Text> monthText;
   platform::Handle<platform::Text> _textTrophy;
-  std::vector<platform::Handle<CL_GridItem>> _GridItems;  // reading order, seven to a row
+  std::vector<platform::Handle<CL_GridItem>> GridItems;  // reading order, seven to a row
   int currentYear = 1970;
   int currentMonth = 1;  // 1-12
 

@@ -210,7 +210,7 @@ YV_StatsUI* BuildStatsPanel(platform::GameObject* parent, bool inTabScene) {
                           platform::Sprite::RoundedRect(platform::Theme::kRadiusLarge));
   PlaceFromTop(&strip->gameObject(), kMargin, kTabBarTop, kContentWidth, kTabBarHeight);
   auto* bar = strip->gameObject().AddComponent<YV_TabBar>();
-  screen->_TabBar = bar;
+  screen->TabBar = bar;
   const float tab_width = (kContentWidth - 30) / 2;
   YV_TabItem* stats_tab =
       BuildTab(&strip->gameObject(), bar, "StatisticsTab", "Statistics", 10, tab_width);

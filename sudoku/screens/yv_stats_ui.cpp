@@ -34,7 +34,7 @@ void YV_StatsUI::ShowGroup(int index) {
   YV_StatsGroup* group = _groups[static_cast<std::size_t>(index)].Get();
   SetGroupShown(group, true);
   ShowInScrollView(group);
-  if (YV_TabBar* bar = _TabBar.Get()) bar->SetSelected(0);
+  if (YV_TabBar* bar = TabBar.Get()) bar->SetSelected(0);
 }
 
 void YV_StatsUI::ShowGroup(YV_StatsGroup* group) {

@@ -24,7 +24,7 @@ class YV_StatsUI : public InstanceOF<YV_StatsUI> {
   std::vector<platform::Handle<YV_StatsGroup>> _groups;
   int currentIndex = 0;
   platform::Handle<platform::ScrollRect> _scrollRect;
-  platform::Handle<YV_TabBar> _TabBar;
+  platform::Handle<YV_TabBar> TabBar;
   // Close closes the tab scene when the screen is one, and hides the panel otherwise.
   bool inTabScene = true;
 

@@ -34,11 +34,11 @@ const SudokuLevelData* LevelInPlay() {
 
 void YV_TutorialManager::StartCustom() {
   tutorialMode = false;
-  if (!TQ_StatsData::_FirstLaunch) {
+  if (!TQ_StatsData::FirstLaunch) {
     LaunchTutorial();
     return;
   }
-  TQ_StatsData::_FirstLaunch = false;
+  TQ_StatsData::FirstLaunch = false;
   // The popup outlives this scene: its confirm reaches the guide only while it is there.
   platform::Handle<YV_TutorialManager> self(this);
   Popup_Message::Instance()->ShowSimple(
@@ -123,8 +123,21 @@ platform::Routine YV_TutorialManager::ShowGuide(platform::Handle<YV_ItemSubGrid>
   YV_ItemSubGrid* target = cell.Get();
   target->isSelected = true;
   target->RefreshVisual();
+  co_await GuideMoves(cell, picker);
+  // Also when the game ended on the way: the guided cell never stays marked.
+  if (YV_ItemSubGrid* guided = cell.Get()) {
+    guided->isSelected = false;
+    guided->isRelated = false;
+    guided->isSameNumber = false;
+    guided->RefreshVisual();
+  }
+}
+
+platform::Routine YV_TutorialManager::GuideMoves(platform::Handle<YV_ItemSubGrid> cell,
+                                                 platform::Handle<YV_ItemSlotPicker> picker) {
+  if (!cell) co_return;
   const platform::Vector2 cell_point =
-      GuidePosition(target->gameObject().transformAs<platform::RectTransform>());
+      GuidePosition(cell->gameObject().transformAs<platform::RectTransform>());
   if (platform::RectTransform* pointer = hand.Get()) {
     pointer->gameObject().SetActive(true);
     SetHandPosition(cell_point + kHandStartOffset);
@@ -141,13 +154,6 @@ platform::Routine YV_TutorialManager::ShowGuide(platform::Handle<YV_ItemSubGrid>
   platform::DOPunchScale(picker->transform(), {0.15f, 0.15f, 0.15f}, 0.4f, 10, 1);
   co_await Tap();
   co_await platform::WaitForSeconds(0.2);
-
-  if (YV_ItemSubGrid* guided = cell.Get()) {
-    guided->isSelected = false;
-    guided->isRelated = false;
-    guided->isSameNumber = false;
-    guided->RefreshVisual();
-  }
 }
 
 platform::Routine YV_TutorialManager::MoveArc(platform::Handle<platform::RectTransform> target,

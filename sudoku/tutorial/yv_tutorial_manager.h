@@ -55,6 +55,9 @@ class YV_TutorialManager : public InstanceOF<YV_TutorialManager> {
   platform::Routine PlayTutorial();
   platform::Routine ShowGuide(platform::Handle<YV_ItemSubGrid> cell,
                               platform::Handle<YV_ItemSlotPicker> picker);
+  // The hand's moves of one guide step; it stops early when the game ends.
+  platform::Routine GuideMoves(platform::Handle<YV_ItemSubGrid> cell,
+                               platform::Handle<YV_ItemSlotPicker> picker);
   // Moves target along the arc to end (in the guide layer) in duration seconds of game time,
   // landing exactly on end. It stops where it is when the game ends.
   platform::Routine MoveArc(platform::Handle<platform::RectTransform> target, platform::Vector2 end,

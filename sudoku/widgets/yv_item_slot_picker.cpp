@@ -14,10 +14,10 @@ void YV_ItemSlotPicker::Click_Action() {
 }
 
 void YV_ItemSlotPicker::UpdateCounter(int totalAllowed, int placedCount) {
-  platform::Text* left_label = _TextLeft.Get();
+  platform::Text* left_label = TextLeft.Get();
   if (left_label == nullptr) return;
   const int left = totalAllowed - placedCount;
-  platform::Button* button = _Button.Get();
+  platform::Button* button = Button.Get();
   if (left <= 0) {
     left_label->SetText("");
     if (button != nullptr) button->SetInteractable(false);

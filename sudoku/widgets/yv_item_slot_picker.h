@@ -15,9 +15,9 @@ namespace hub {
 class YV_ItemSlotPicker : public platform::Component {
  public:
   PICKER_ITEMS ID = PICKER_ITEMS::EMPTY;
-  platform::Handle<platform::Text> _Text;
-  platform::Handle<platform::Button> _Button;
-  platform::Handle<platform::Text> _TextLeft;  // may be missing
+  platform::Handle<platform::Text> Text;
+  platform::Handle<platform::Button> Button;
+  platform::Handle<platform::Text> TextLeft;  // may be missing
 
   int Digit() const { return static_cast<int>(ID); }
 

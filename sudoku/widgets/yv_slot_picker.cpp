@@ -12,7 +12,7 @@ void YV_SlotPicker::Start() {
     YV_ItemSlotPicker* item = _items[i].Get();
     if (item == nullptr) continue;
     item->ID = PickerItemFor(static_cast<int>(i) + 1);
-    if (platform::Text* label = item->_Text.Get()) label->SetText(std::to_string(i + 1));
+    if (platform::Text* label = item->Text.Get()) label->SetText(std::to_string(i + 1));
   }
 }
 

@@ -48,7 +48,7 @@ TEST_F(ProfileTest, AFreshProfileReadsItsDefaults) {
   EXPECT_EQ(TQ_StatsData::LevelWon(), 0);
   EXPECT_EQ(TQ_StatsData::levelOn(), 0);
   EXPECT_EQ(TQ_StatsData::SklevelOn(), 0);
-  EXPECT_FALSE(TQ_StatsData::_FirstLaunch);
+  EXPECT_FALSE(TQ_StatsData::FirstLaunch);
   EXPECT_FALSE(TQ_StatsData::_isGameOver);
 }
 

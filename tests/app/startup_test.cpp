@@ -70,7 +70,7 @@ TEST_F(StartupTest, AFirstRunWritesTheDefaultsAndOpensAStarterGameWithoutASavedG
   EXPECT_EQ(harness.logs().CountExact("Running migration..."), 1);
   EXPECT_EQ(PlayerPrefs::GetInt("SUDOKU_FIRST_RUN"), 1);
   EXPECT_EQ(PlayerPrefs::GetInt("SUDOKU_APP_VERSION"), 1);
-  EXPECT_TRUE(TQ_StatsData::_FirstLaunch);
+  EXPECT_TRUE(TQ_StatsData::FirstLaunch);
   EXPECT_EQ(TQ_StatsData::DifficultySelected(), 6);
   EXPECT_FALSE(PlayerPrefs::HasKey("SUDOKU_ACTIVE_GAME"));
   const std::vector<std::pair<const char*, bool>> defaults = {{"sounds", true},
@@ -98,7 +98,7 @@ TEST_F(StartupTest, LaterRunsOpenTheHubAndWriteNothingAgain) {
   PlayerPrefs::SetInt("SUDOKU_APP_VERSION", 1);
   hub::PrefBool::SetBool("timer", false);
   EXPECT_EQ(RunOnce(harness), "StartupHub");
-  EXPECT_FALSE(TQ_StatsData::_FirstLaunch);
+  EXPECT_FALSE(TQ_StatsData::FirstLaunch);
   EXPECT_EQ(harness.logs().Count("First launch detected"), 0);
   EXPECT_EQ(harness.logs().Count("Running migration..."), 0);
   EXPECT_FALSE(hub::PrefBool::GetBool("timer"));

@@ -195,30 +195,5 @@ TEST_F(AnalyticsTest, TwentyEventsBeforeTheHostExistsStartNothingUntilItDoes) {
   EXPECT_EQ(ReceivedIds(), Ids(Ids({}, 100, 25), 1, 1));
 }
 
-TEST_F(AnalyticsTest, TheQueueKeepsTheNewestEventsWhenItOverflows) {
-  NewRun();
-  const int total = static_cast<int>(AnalyticsModule::MAX_QUEUED) + 5;
-  LogIds(1, total);
-  ASSERT_EQ(analytics().Queue().size(), AnalyticsModule::MAX_QUEUED);
-  EXPECT_EQ(analytics().Queue().front().e, 6);
-  EXPECT_EQ(analytics().Queue().back().e, total);
-  EXPECT_EQ(logs_.Count("[Analytics] Queue full"), 1) << "one warning, not one per event";
-}
-
-TEST_F(AnalyticsTest, AFailedBatchOverTheBoundDropsTheOldestEvents) {
-  GameRun& run = StartGame(NoAutoSave);
-  backend_.SetFault("batch",
-                    kvtest::Fault::Status(500).WithDelay(std::chrono::milliseconds(200)).Times(1));
-  LogIds(100, 19);
-  ASSERT_TRUE(analytics().IsFlushing());
-  LogIds(1000, static_cast<int>(AnalyticsModule::MAX_QUEUED) - 10);
-  ASSERT_TRUE(run.StepUntil([&] { return !analytics().IsFlushing(); }));
-  ASSERT_EQ(analytics().Queue().size(), AnalyticsModule::MAX_QUEUED);
-  EXPECT_EQ(analytics().Queue().front().e, 109) << "the ten oldest went: 1 and 100 to 108";
-  EXPECT_EQ(analytics().Queue().back().e,
-            1000 + static_cast<int>(AnalyticsModule::MAX_QUEUED) - 11);
-  EXPECT_EQ(logs_.Count("[Analytics] Queue full"), 1);
-}
-
 }  // namespace
 }  // namespace sdktest

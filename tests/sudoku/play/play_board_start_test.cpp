@@ -29,7 +29,7 @@ std::string TextOf(const platform::Handle<platform::Text>& text) {
 }
 
 std::string LeftOf(int digit) {
-  return TextOf(YV_SlotPicker::instance->_items.at(digit - 1)->_TextLeft);
+  return TextOf(YV_SlotPicker::instance->_items.at(digit - 1)->TextLeft);
 }
 
 using BoardStart = GameSceneTest;
@@ -93,7 +93,7 @@ TEST_F(BoardStart, DigitCountersArriveHalfASecondLaterAndAFullDigitLeavesTheRow)
   }
   YV_ItemSlotPicker& button = *YV_SlotPicker::instance->_items.at(digit - 1);
   EXPECT_EQ(button.transform().localScale(), platform::Vector3::Zero());
-  EXPECT_FALSE(button._Button->interactable());
+  EXPECT_FALSE(button.Button->interactable());
   TapCell(last.first, last.second);
   TapTool("Eraser");
   EXPECT_EQ(button.transform().localScale(), platform::Vector3::One());

@@ -323,7 +323,7 @@ TEST_F(ExpertMoves, APlacementThatLeavesACellWithoutADigitLosesAtOnce) {
   Tap(&open->gameObject());
   TapDigit(last);
   YV_GameOvers& panels = *YV_GameOvers::instance;
-  ASSERT_TRUE(panels._Lost->activeSelf());  // no wait for the 2 s check
+  ASSERT_TRUE(panels.Lost->activeSelf());  // no wait for the 2 s check
   EXPECT_EQ(TextOf(panels._lostTitle), "No valid moves remain");
   EXPECT_EQ(TextOf(panels._lostSubTitle), "This Expert puzzle can no longer be completed.");
   EXPECT_EQ(StatsManager::instance->expert.failed, 1);

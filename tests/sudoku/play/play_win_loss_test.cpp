@@ -59,11 +59,11 @@ TEST_F(GameWinLoss, AStarterLevelPlayedByTapsIsWonOnceWithItsCountersAndEvents) 
   YV_GameOvers& panels = *YV_GameOvers::instance;
   // The last digit completes its row, column and box: the panel comes as the first of those
   // sequences settles, 0.05 s per cell + 0.15 s + 0.15 s after the digit.
-  EXPECT_FALSE(Shown(panels._Won));
+  EXPECT_FALSE(Shown(panels.Won));
   harness.StepSeconds(0.70 - 2.0 / 60);
-  EXPECT_FALSE(Shown(panels._Won));
+  EXPECT_FALSE(Shown(panels.Won));
   harness.StepSeconds(0.1);
-  ASSERT_TRUE(Shown(panels._Won));
+  ASSERT_TRUE(Shown(panels.Won));
   harness.StepSeconds(2.5);  // the 2 s check and the other sequences change nothing
 
   EXPECT_EQ(TextOf(panels._wonTitle), "Victory");
@@ -96,7 +96,7 @@ TEST_F(GameWinLoss, AStarterLevelPlayedByTapsIsWonOnceWithItsCountersAndEvents) 
   EXPECT_EQ(ActiveScene(), "Game");
   EXPECT_FALSE(TQ_StatsData::_isGameOver);
   EXPECT_EQ(TextOf(YV_SubBar::instance->_text_Difficulty), "Starter #1");
-  EXPECT_FALSE(Shown(YV_GameOvers::instance->_Won));
+  EXPECT_FALSE(Shown(YV_GameOvers::instance->Won));
   EXPECT_EQ(Controller().mistakeCount, 0);
 }
 
@@ -132,9 +132,9 @@ TEST_F(GameWinLoss, TheThirdRejectedDigitLosesTwoSecondsLaterAndRetryReplaysTheL
   }
   YV_GameOvers& panels = *YV_GameOvers::instance;
   harness.StepSeconds(1.9);
-  EXPECT_FALSE(Shown(panels._Lost));
+  EXPECT_FALSE(Shown(panels.Lost));
   harness.StepSeconds(0.2);
-  ASSERT_TRUE(Shown(panels._Lost));
+  ASSERT_TRUE(Shown(panels.Lost));
   EXPECT_EQ(TextOf(panels._lostTitle), "GameOver");
   // 40 givens: 49 % of the board is filled.
   EXPECT_EQ(TextOf(panels._lostSubTitle), "Only 51% left to solve!");
@@ -157,7 +157,7 @@ TEST_F(GameWinLoss, TheThirdRejectedDigitLosesTwoSecondsLaterAndRetryReplaysTheL
   EXPECT_EQ(TQ_StatsData::EasyLevelOn(), 0);
   EXPECT_EQ(TextOf(YV_SubBar::instance->_text_Mistakes), "0/3");
   EXPECT_TRUE(Cell(row, col).IsEmpty());
-  EXPECT_FALSE(Shown(YV_GameOvers::instance->_Lost));
+  EXPECT_FALSE(Shown(YV_GameOvers::instance->Lost));
   // The new game's clock writes the new bar.
   harness.StepSeconds(1.5);
   EXPECT_EQ(TextOf(YV_SubBar::instance->_text_Time), "00:01");
@@ -226,7 +226,7 @@ TEST_F(GameWinLoss, TheNextButtonShowsOnlyWhileTheListGoesOnAndADailyWinEarnsIts
     TapDigit(Solution(row, col));
     harness.StepSeconds(2.5);
     YV_GameOvers& panels = *YV_GameOvers::instance;
-    ASSERT_TRUE(Shown(panels._Won)) << test.counter;
+    ASSERT_TRUE(Shown(panels.Won)) << test.counter;
     EXPECT_EQ(Shown(panels._wonNext), test.next) << test.counter;
     EXPECT_EQ(TQ_StatsData::LevelOn(), test.counter + 1);
     const bool daily = test.difficulty == Difficulty::Daily;

@@ -84,7 +84,7 @@ TEST_F(SavedGameLifecycle, NothingIsSavedOutsideAGameOnAnEmptyBoardOrOnceTheGame
   TapCell(row, col);
   TapDigit(Solution(row, col));
   harness.StepSeconds(2.5);
-  ASSERT_TRUE(Shown(YV_GameOvers::instance->_Won));
+  ASSERT_TRUE(Shown(YV_GameOvers::instance->Won));
   EXPECT_FALSE(Stored());
   harness.engine().SetPaused(true);
   EXPECT_FALSE(Stored());

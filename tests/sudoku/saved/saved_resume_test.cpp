@@ -54,7 +54,7 @@ class SavedGameResume : public SavedGameTest {
     TapCell(row, col);
     TapDigit(Solution(row, col));
     harness.StepSeconds(2.5);
-    ASSERT_TRUE(Shown(YV_GameOvers::instance->_Won));
+    ASSERT_TRUE(Shown(YV_GameOvers::instance->Won));
   }
 };
 
@@ -280,7 +280,7 @@ TEST_F(SavedGameResume, AResumedBoardThatIsFullEndsAtOnce) {
   const int wonBefore = TQ_StatsData::LevelWon();
 
   Continue();
-  EXPECT_TRUE(Shown(YV_GameOvers::instance->_Won));
+  EXPECT_TRUE(Shown(YV_GameOvers::instance->Won));
   EXPECT_EQ(TQ_StatsData::LevelOnDifficulty(Difficulty::Easy), 1);
   EXPECT_EQ(TQ_StatsData::LevelWon(), wonBefore + 1);
   EXPECT_FALSE(YV_BackResume::instance->CheckLoadGame());
@@ -294,7 +294,7 @@ TEST_F(SavedGameResume, AResumedBoardAtTheMistakeLimitEndsAtOnceWhileTheLimitIsO
   save["mistakes"] = 3;
   Store(save);
   Continue();
-  EXPECT_TRUE(Shown(YV_GameOvers::instance->_Lost));
+  EXPECT_TRUE(Shown(YV_GameOvers::instance->Lost));
   EXPECT_EQ(TextOf(YV_GameOvers::instance->_lostTitle), "GameOver");
   EXPECT_FALSE(YV_BackResume::instance->CheckLoadGame());
 
@@ -303,7 +303,7 @@ TEST_F(SavedGameResume, AResumedBoardAtTheMistakeLimitEndsAtOnceWhileTheLimitIsO
   Continue();
   harness.StepSeconds(2.5);
   EXPECT_FALSE(TQ_StatsData::_isGameOver);
-  EXPECT_FALSE(Shown(YV_GameOvers::instance->_Lost));
+  EXPECT_FALSE(Shown(YV_GameOvers::instance->Lost));
   EXPECT_EQ(MistakesText(), "3/3");
 }
 

@@ -55,8 +55,8 @@ TEST_F(AchievementsPageTest, TheSecondTabShowsEveryDefinitionEarnedFirstAndTheFi
 
   Tap("AchievementsTab");
   EXPECT_TRUE(page._bg->activeInHierarchy());
-  EXPECT_TRUE(YV_StatsUI::instance->_TabBar->items[1]->IsSelected());
-  EXPECT_FALSE(YV_StatsUI::instance->_TabBar->items[0]->IsSelected());
+  EXPECT_TRUE(YV_StatsUI::instance->TabBar->items[1]->IsSelected());
+  EXPECT_FALSE(YV_StatsUI::instance->TabBar->items[0]->IsSelected());
   ASSERT_EQ(page.achievementsList.size(), page.dataSet.achievements.size());
   EXPECT_EQ(page.achievementsList.size(), 10u);
   EXPECT_EQ(Order(), (std::vector<ID>{ID::NoHintSolve, ID::Streak3, ID::FirstWin, ID::TenWins,
@@ -70,7 +70,7 @@ TEST_F(AchievementsPageTest, TheSecondTabShowsEveryDefinitionEarnedFirstAndTheFi
 
   Tap("StatisticsTab");
   EXPECT_FALSE(page._bg->activeInHierarchy());
-  EXPECT_TRUE(YV_StatsUI::instance->_TabBar->items[0]->IsSelected());
+  EXPECT_TRUE(YV_StatsUI::instance->TabBar->items[0]->IsSelected());
   EXPECT_TRUE(YV_StatsUI::instance->_groups[0]->gameObject().activeInHierarchy());
 }
 

@@ -43,7 +43,7 @@ class CalendarScreenTest : public ScreensTest {
   // The days of the month on show whose background has the today colour.
   std::vector<int> HighlightedDays() {
     std::vector<int> days;
-    for (const auto& item : Grid()._GridItems) {
+    for (const auto& item : Grid().GridItems) {
       const platform::Color color = item->background->color();
       if (color == CL_GridMain::kTodayColor) {
         days.push_back(item->DayNumber());
@@ -56,7 +56,7 @@ class CalendarScreenTest : public ScreensTest {
 
   std::vector<int> SelectedDays() {
     std::vector<int> days;
-    for (const auto& item : Grid()._GridItems) {
+    for (const auto& item : Grid().GridItems) {
       if (Shown(item->_selected)) days.push_back(item->DayNumber());
     }
     return days;
@@ -72,12 +72,12 @@ TEST_F(CalendarScreenTest, OpensOnTodaysMonthWithTodayMarkedFutureDaysGreyAndTro
   EXPECT_EQ(grid.currentYear, 2026);
   EXPECT_EQ(grid.currentMonth, 3);
   EXPECT_EQ(MonthText(), "March 2026");
-  ASSERT_EQ(grid._GridItems.size(), 42u);
+  ASSERT_EQ(grid.GridItems.size(), 42u);
 
   // March 2026 starts on a Sunday: six of February's days lead, then 31 days, then April's.
   for (int index = 0; index < 42; ++index) {
     SCOPED_TRACE(index);
-    CL_GridItem& cell = *grid._GridItems[static_cast<std::size_t>(index)];
+    CL_GridItem& cell = *grid.GridItems[static_cast<std::size_t>(index)];
     const bool inMonth = index >= 6 && index < 37;
     EXPECT_EQ(cell.DayType(), index < 6 ? CalendarDayType::PreviousMonth
                               : inMonth ? CalendarDayType::CurrentMonth
@@ -137,7 +137,7 @@ TEST_F(CalendarScreenTest, PagingCrossesYearsAndTheTodayMarkOnlyShowsInTodaysMon
   Tap("NextMonthButton");
   EXPECT_EQ(MonthText(), "February 2026");
   EXPECT_TRUE(HighlightedDays().empty());
-  const auto& cells = Grid()._GridItems;
+  const auto& cells = Grid().GridItems;
   EXPECT_EQ(cells[5]->DayType(), CalendarDayType::PreviousMonth);
   EXPECT_EQ(cells[6]->DayType(), CalendarDayType::CurrentMonth);
   EXPECT_EQ(cells[6]->DayNumber(), 1);

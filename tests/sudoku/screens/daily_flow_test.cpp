@@ -70,7 +70,7 @@ TEST_F(DailyFlowTest, ADayPickedOnTheCalendarIsPlayedWonAndShowsItsTrophyThere) 
   EXPECT_EQ(TQ_StatsData::DailyLevelOn(), 16);
 
   SolveByTaps();
-  ASSERT_TRUE(YV_GameOvers::instance->_Won->activeInHierarchy());
+  ASSERT_TRUE(YV_GameOvers::instance->Won->activeInHierarchy());
   EXPECT_TRUE(YV_TrophyManager::instance->HasAnyTrophy("2026-03-16"));
   EXPECT_FALSE(YV_TrophyManager::instance->HasAnyTrophy("2026-03-18"));  // not today's
 

@@ -93,11 +93,11 @@ CL_GridMain& ScreensTest::Grid() {
 }
 
 CL_GridItem& ScreensTest::Day(int day) {
-  for (const platform::Handle<CL_GridItem>& item : Grid()._GridItems) {
+  for (const platform::Handle<CL_GridItem>& item : Grid().GridItems) {
     if (item->DayType() == CalendarDayType::CurrentMonth && item->DayNumber() == day) return *item;
   }
   ADD_FAILURE() << "no cell for day " << day;
-  return *Grid()._GridItems.front();
+  return *Grid().GridItems.front();
 }
 
 void ScreensTest::TapDay(int day) {

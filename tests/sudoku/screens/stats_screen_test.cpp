@@ -78,7 +78,7 @@ class StatsScreenTest : public ScreensTest {
     }
     EXPECT_EQ(screen._scrollRect->content(),
               &screen._groups.at(static_cast<std::size_t>(index))->transform());
-    EXPECT_EQ(SelectedTab(*screen._TabBar), 0);
+    EXPECT_EQ(SelectedTab(*screen.TabBar), 0);
   }
 };
 
@@ -162,13 +162,13 @@ TEST_F(StatsScreenTest, NextAndPreviousWrapAroundAndOutOfRangeIndexesAreIgnored)
 TEST_F(StatsScreenTest, ShowGroupOfAGroupShowsItAloneAndMakesItCurrent) {
   OpenTab(TabScene::Stats);
   YV_StatsUI& screen = Screen();
-  screen._TabBar->SetSelected(1);
+  screen.TabBar->SetSelected(1);
   screen.ShowGroup(screen._groups[3].Get());
   EXPECT_EQ(screen.currentIndex, 3);
   for (std::size_t i = 0; i < screen._groups.size(); ++i)
     EXPECT_EQ(screen._groups[i]->gameObject().activeSelf(), i == 3) << i;
   EXPECT_EQ(screen._scrollRect->content(), &screen._groups[3]->transform());
-  EXPECT_EQ(SelectedTab(*screen._TabBar), 1);  // the tabs are left as they are
+  EXPECT_EQ(SelectedTab(*screen.TabBar), 1);  // the tabs are left as they are
   Tap("NextButton");
   ExpectShowing(4);
 }

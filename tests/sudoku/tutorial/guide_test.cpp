@@ -83,9 +83,9 @@ TEST_F(GuideTest, TheFirstLaunchShowsTheWelcomeFirstAndOnlyStarterGamesGetAGuide
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "first launch " << c.firstLaunch << ", difficulty "
                                     << static_cast<int>(c.difficulty));
-    TQ_StatsData::_FirstLaunch = c.firstLaunch;
+    TQ_StatsData::FirstLaunch = c.firstLaunch;
     StartGame(c.difficulty, 0);
-    EXPECT_FALSE(TQ_StatsData::_FirstLaunch);
+    EXPECT_FALSE(TQ_StatsData::FirstLaunch);
     EXPECT_FALSE(Guide().IsGuideRunning());
     EXPECT_FALSE(Guide().tutorialMode);
     harness.StepSeconds(0.5);

@@ -177,8 +177,6 @@ void Engine::RegisterComponent(Component* component) {
   components_.push_back(component);
 }
 
-void Engine::OnObjectCreated(GameObject*) {}
-
 Scene* Engine::CreationScene() {
   if (building_scene_ != nullptr) return building_scene_;
   if (active_scene_ == nullptr) {
@@ -261,19 +259,23 @@ void Engine::QueueDestroy(Component* component) {
   component_destroy_queue_.push_back(component);
 }
 
+bool Engine::RunDestroyHooks(Component* component) {
+  if (component->destroy_hooks_done_) return false;
+  component->destroy_hooks_done_ = true;
+  if (component->live_) {
+    component->live_ = false;
+    CallHook(component, "OnDisable", [component] { component->OnDisable(); });
+  }
+  if (component->awoken_) {
+    CallHook(component, "OnDestroy", [component] { component->OnDestroy(); });
+  }
+  return true;
+}
+
 void Engine::RunDestroyHooks(GameObject* object) {
   // Components are already marked destroyed; the hooks run on what is still in memory.
   for (auto& owned : object->components_) {
-    Component* component = owned.get();
-    if (component->destroy_hooks_done_) continue;
-    component->destroy_hooks_done_ = true;
-    if (component->live_) {
-      component->live_ = false;
-      CallHook(component, "OnDisable", [component] { component->OnDisable(); });
-    }
-    if (component->awoken_) {
-      CallHook(component, "OnDestroy", [component] { component->OnDestroy(); });
-    }
+    RunDestroyHooks(owned.get());
   }
   for (auto& child : object->children_)
     RunDestroyHooks(child.get());
@@ -285,15 +287,7 @@ void Engine::FlushDestroyed() {
     std::vector<Component*> components;
     components.swap(component_destroy_queue_);
     for (Component* component : components) {
-      if (component->destroy_hooks_done_) continue;
-      component->destroy_hooks_done_ = true;
-      if (component->live_) {
-        component->live_ = false;
-        CallHook(component, "OnDisable", [component] { component->OnDisable(); });
-      }
-      if (component->awoken_) {
-        CallHook(component, "OnDestroy", [component] { component->OnDestroy(); });
-      }
+      if (!RunDestroyHooks(component)) continue;
       GameObject& owner = component->gameObject();
       auto& list = owner.components_;
       for (auto it = list.begin(); it != list.end(); ++it) {

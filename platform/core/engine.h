@@ -128,7 +128,6 @@ class Engine {
 
   // Object model, used by GameObject, Component and SceneManager.
   void RegisterComponent(Component* component);
-  void OnObjectCreated(GameObject* object);
   void AwakeIfReady(Component* component);
   void RefreshLive(GameObject* object);
   void DeactivateRoutines(GameObject* object);
@@ -176,6 +175,8 @@ class Engine {
   void AwakeTree(GameObject* object);
   void FlushDestroyed();
   void RunDestroyHooks(GameObject* object);
+  // OnDisable (if live) and OnDestroy (if awoken), once; false when they had run already.
+  bool RunDestroyHooks(Component* component);
   void TearDownScene(Scene& scene);
   void MarkTreeDestroyed(GameObject* object);
   // An application event to every live component, then to every service.

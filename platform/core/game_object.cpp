@@ -139,7 +139,6 @@ GameObject* CreateGameObject(std::string name, GameObject* parent, bool withRect
     raw->scene_ = scene;
     scene->roots_.push_back(std::move(object));
   }
-  engine.OnObjectCreated(raw);
   return raw;
 }
 

@@ -7,7 +7,9 @@
 
 namespace platform {
 
-const std::shared_ptr<LifeToken>& Transform::Life() const { return owner_->Life(); }
+const std::shared_ptr<LifeToken>& Transform::Life() const {
+  return owner_->Life();
+}
 
 Transform* Transform::parent() const {
   GameObject* parent = owner_->parent();

@@ -112,10 +112,6 @@ Samples TimeRunningOut(Random& random) {
   return samples;
 }
 
-Samples BellVoice(double hz, double seconds) {
-  return Bell(hz, seconds);
-}
-
 }  // namespace
 
 void AddCarromBoardClips(std::vector<ClipRecipe>& clips) {

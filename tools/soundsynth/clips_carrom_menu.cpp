@@ -7,16 +7,6 @@
 namespace soundsynth {
 namespace {
 
-Samples BellVoice(double hz, double seconds) {
-  return Bell(hz, seconds);
-}
-Samples PluckVoice(double hz, double seconds) {
-  return Pluck(hz, seconds, 1.1);
-}
-Samples MarimbaVoice(double hz, double seconds) {
-  return Marimba(hz, seconds);
-}
-
 Samples ClickLong(Random& random) {
   Samples samples(SampleCount(0.16));
   MixInto(samples, Click(1100, 0.05, random), 0);

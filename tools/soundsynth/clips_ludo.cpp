@@ -5,16 +5,6 @@
 namespace soundsynth {
 namespace {
 
-Samples BellVoice(double hz, double seconds) {
-  return Bell(hz, seconds);
-}
-Samples PluckVoice(double hz, double seconds) {
-  return Pluck(hz, seconds, 1.1);
-}
-Samples MarimbaVoice(double hz, double seconds) {
-  return Marimba(hz, seconds);
-}
-
 Samples TokenMove(Random& random) {
   // A peg hops one tile: a small wooden tick, short enough to repeat per step.
   return Struck({700, {{1, 1, 0.025}, {2.1, 0.3, 0.01}}, 0.3, 2500, 0.002, 0.09}, random);

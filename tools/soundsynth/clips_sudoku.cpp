@@ -7,16 +7,6 @@
 namespace soundsynth {
 namespace {
 
-Samples BellVoice(double hz, double seconds) {
-  return Bell(hz, seconds);
-}
-Samples PluckVoice(double hz, double seconds) {
-  return Pluck(hz, seconds, 1.1);
-}
-Samples MarimbaVoice(double hz, double seconds) {
-  return Marimba(hz, seconds);
-}
-
 Samples Eraser(Random& random) {
   Samples samples = WhiteNoise(0.32, random);
   BandPass(samples, 2600, 0.9);

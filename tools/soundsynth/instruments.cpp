@@ -141,4 +141,14 @@ Samples Blip(double fromHz, double toHz, double seconds, Wave wave) {
   return samples;
 }
 
+Samples BellVoice(double hz, double seconds) {
+  return Bell(hz, seconds);
+}
+Samples PluckVoice(double hz, double seconds) {
+  return Pluck(hz, seconds, 1.1);
+}
+Samples MarimbaVoice(double hz, double seconds) {
+  return Marimba(hz, seconds);
+}
+
 }  // namespace soundsynth

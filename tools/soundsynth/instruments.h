@@ -36,6 +36,11 @@ Samples SoftBass(double hz, double seconds);
 // A glassy sparkle: a few quick high bell notes.
 Samples Sparkle(double baseHz, int notes, double spacing, Random& random);
 
+// The tuned voices as the jingles play them (two arguments, to pass as a Voice).
+Samples BellVoice(double hz, double seconds);
+Samples PluckVoice(double hz, double seconds);
+Samples MarimbaVoice(double hz, double seconds);
+
 // A sequence of notes on one voice, note i starting at i x step seconds.
 using Voice = std::function<Samples(double hz, double seconds)>;
 Samples Arpeggio(const Voice& voice, std::initializer_list<double> midiNotes, double step,

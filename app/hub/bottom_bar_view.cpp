@@ -51,7 +51,7 @@ YV_BottomItem* BuildItem(platform::GameObject* bar, const std::string& name,
   entry->_icon = glyph;
   entry->_itemLable = text;
   entry->_bgRect = &bg_rect;
-  OnTap(button, Call(entry, &YV_BottomItem::Click_Action));
+  OnTap(button, platform::WeakCall(entry, &YV_BottomItem::Click_Action));
   return entry;
 }
 

@@ -120,8 +120,8 @@ YV_CardUI* BuildSudokuCard(platform::GameObject* body, YV_Home* home) {
   home->_btnContinue = resume;
   home->_txtContinueValue = resumeValue;
   home->_btnPlay = start;
-  OnTap(resume, Call(home, &YV_Home::Click_Continue));
-  OnTap(start, Call(home, &YV_Home::Click_Play));
+  OnTap(resume, platform::WeakCall(home, &YV_Home::Click_Continue));
+  OnTap(start, platform::WeakCall(home, &YV_Home::Click_Play));
   return sudoku;
 }
 
@@ -147,7 +147,7 @@ YV_CardUI* BuildDailyCard(platform::GameObject* body) {
   card->valueText = value;
   card->playButton = play;
   card->background = root->GetComponent<platform::Image>();
-  OnTap(play, Call(card, &YV_CardUI::Click_Daily));
+  OnTap(play, platform::WeakCall(card, &YV_CardUI::Click_Daily));
   return card;
 }
 
@@ -175,7 +175,7 @@ YV_CardUI* BuildGameCard(platform::GameObject* row, const std::string& name,
   card->background = root->GetComponent<platform::Image>();
   platform::Button* button = MakeTapTarget(root);
   card->playButton = button;
-  OnTap(button, Call(card, onTap));
+  OnTap(button, platform::WeakCall(card, onTap));
   return card;
 }
 

@@ -29,7 +29,6 @@
 namespace hub {
 namespace {
 
-using hub_views::Call;
 using hub_views::kBottomBarHeight;
 
 // Above the hub's screens, below the popups and toasts (as the other tab scenes).
@@ -84,16 +83,16 @@ void WireBottomBar(YV_BottomBar* bar, YV_Home* home, YV_Achievements* awards, YV
   YV_BottomItem* home_item = bar->items.at(0).Get();
   YV_BottomItem* awards_item = bar->items.at(1).Get();
   YV_BottomItem* me_item = bar->items.at(2).Get();
-  hub_views::OnTap(tap(home_item), Call(home, &YV_Home::Show));
-  hub_views::OnTap(tap(awards_item), Call(home, &YV_Home::Click_Achievement));
-  hub_views::OnTap(tap(me_item), Call(me, &YV_MeMenu::Show));
+  hub_views::OnTap(tap(home_item), platform::WeakCall(home, &YV_Home::Show));
+  hub_views::OnTap(tap(awards_item), platform::WeakCall(home, &YV_Home::Click_Achievement));
+  hub_views::OnTap(tap(me_item), platform::WeakCall(me, &YV_MeMenu::Show));
   // The trophy on the Sudoku card is a way to the Awards page.
-  hub_views::OnTap(awardsButton, Call(awards_item, &YV_BottomItem::Click_Action));
-  hub_views::OnTap(awardsButton, Call(home, &YV_Home::Click_Achievement));
+  hub_views::OnTap(awardsButton, platform::WeakCall(awards_item, &YV_BottomItem::Click_Action));
+  hub_views::OnTap(awardsButton, platform::WeakCall(home, &YV_Home::Click_Achievement));
 
-  bar->_hideEvents.Subscribe(Call(home, &YV_Home::Hide));
+  bar->_hideEvents.Subscribe(platform::WeakCall(home, &YV_Home::Hide));
   bar->_hideEvents.Subscribe(hide_awards);
-  bar->_hideEvents.Subscribe(Call(me, &YV_MeMenu::Hide));
+  bar->_hideEvents.Subscribe(platform::WeakCall(me, &YV_MeMenu::Hide));
 }
 
 }  // namespace
@@ -136,11 +135,11 @@ void BuildHubMenuScene() {
     awards_button = found->gameObject().GetComponent<platform::Button>();
   }
   WireBottomBar(bar, home, awards, me, awards_button);
-  bar->_hideEvents.Subscribe(Call(settings, &YV_SettingsMenu::Hide));
-  bar->_hideEvents.Subscribe(Call(how_to, &YV_HowTo::Hide));
-  bar->_hideEvents.Subscribe(Call(stats, &YV_StatsUI::Hide));
-  bar->_hideEvents.Subscribe(Call(modes, &YV_Popup_Modes::Hide));
-  bar->_hideEvents.Subscribe(Call(login, &TQ_Popup_Login::Hide));
+  bar->_hideEvents.Subscribe(platform::WeakCall(settings, &YV_SettingsMenu::Hide));
+  bar->_hideEvents.Subscribe(platform::WeakCall(how_to, &YV_HowTo::Hide));
+  bar->_hideEvents.Subscribe(platform::WeakCall(stats, &YV_StatsUI::Hide));
+  bar->_hideEvents.Subscribe(platform::WeakCall(modes, &YV_Popup_Modes::Hide));
+  bar->_hideEvents.Subscribe(platform::WeakCall(login, &TQ_Popup_Login::Hide));
 
   platform::CreateGameObject("BackKey")->AddComponent<BackKeyGoesBack>();
 }

@@ -35,15 +35,6 @@ inline constexpr float kMargin = 40;
 inline constexpr float kBottomBarHeight = 200;
 inline constexpr float kHeaderHeight = 200;
 
-// A component method as a tap handler; it does nothing once the component is gone.
-template <typename T>
-std::function<void()> Call(T* component, void (T::*method)()) {
-  platform::Handle<T> handle(component);
-  return [handle, method] {
-    if (T* found = handle.Get()) (found->*method)();
-  };
-}
-
 // The tap of a button, and of a plain element that gets a clear button of its own.
 void OnTap(platform::Button* button, std::function<void()> handler);
 platform::Button* MakeTapTarget(platform::GameObject* element);

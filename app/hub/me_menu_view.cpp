@@ -92,13 +92,13 @@ void BuildProfileCard(platform::GameObject* body, TQ_Popup_Login* login) {
   auto* verified = email_row->AddComponent<YV_VerifedEmail_Btn>();
   verified->_txt_email = email;
   verified->_popup = login;
-  OnTap(email_button, Call(verified, &YV_VerifedEmail_Btn::OnClick));
+  OnTap(email_button, platform::WeakCall(verified, &YV_VerifedEmail_Btn::OnClick));
 
   platform::Button* sign_in = platform::MakeButton(card, "SignInButton", "Sign in");
   platform::RectOf(&sign_in->gameObject()).SetFixed({1, 0.5f}, {240, 104}, {-44, 0}, {1, 0.5f});
   auto* login_button = sign_in->gameObject().AddComponent<TQ_LoginBtn>();
   login_button->_popup = login;
-  OnTap(sign_in, Call(login_button, &TQ_LoginBtn::Click_Login));
+  OnTap(sign_in, platform::WeakCall(login_button, &TQ_LoginBtn::Click_Login));
 }
 
 void BuildReferralCard(platform::GameObject* body) {
@@ -132,7 +132,7 @@ void BuildReferralCard(platform::GameObject* body) {
   auto* referral = entry->AddComponent<YV_Referral_Button>();
   referral->InputField = input;
   referral->ApplyButton = apply;
-  OnTap(apply, Call(referral, &YV_Referral_Button::Click_Apply));
+  OnTap(apply, platform::WeakCall(referral, &YV_Referral_Button::Click_Apply));
 
   auto* drop = toggle->AddComponent<YV_DropButton>();
   drop->_dropImage = arrow;
@@ -157,18 +157,18 @@ YV_MeMenu* BuildMeMenu(platform::GameObject* area, YV_Home* home, TQ_Popup_Login
   BuildProfileCard(body, login);
   platform::GameObject* rows = MakeColumnCard(body, "MenuCard");
   BuildMenuRow(rows, "StatisticsRow", "Statistics", platform::IconKind::Chart, false,
-               Call(menu, &YV_MeMenu::Click_Statistics));
+               platform::WeakCall(menu, &YV_MeMenu::Click_Statistics));
   BuildMenuRow(rows, "SettingsRow", "Settings", platform::IconKind::Settings, true,
-               Call(menu, &YV_MeMenu::Click_Settings));
+               platform::WeakCall(menu, &YV_MeMenu::Click_Settings));
   BuildMenuRow(rows, "HowToPlayRow", "How to Play", platform::IconKind::Hint, true,
-               Call(menu, &YV_MeMenu::Click_HowToPlay));
+               platform::WeakCall(menu, &YV_MeMenu::Click_HowToPlay));
   BuildMenuRow(rows, "InviteRow", "Invite Friends", platform::IconKind::Share, true,
-               Call(home, &YV_Home::Click_NativeShare));
+               platform::WeakCall(home, &YV_Home::Click_NativeShare));
   BuildMenuRow(rows, "PrivacyPolicyRow", "Privacy Policy", platform::IconKind::Lock, true,
-               Call(menu, &YV_MeMenu::Click_PrivacyPolicy));
+               platform::WeakCall(menu, &YV_MeMenu::Click_PrivacyPolicy));
   YV_MeButton* remove_ads =
       BuildMenuRow(rows, "RemoveAdsRow", "Remove Ads", platform::IconKind::Star, true,
-                   Call(menu, &YV_MeMenu::Click_RemoveAds));
+                   platform::WeakCall(menu, &YV_MeMenu::Click_RemoveAds));
   menu->btn_removeAds = &remove_ads->gameObject();
   BuildReferralCard(body);
 

@@ -53,7 +53,7 @@ YV_ModeButton* BuildModeRow(platform::GameObject* sheet, const ModeLadderEntry& 
   mode_button->_line = line;
   mode_button->_activeColor = platform::Theme::kText;
   mode_button->_lockedColor = platform::Theme::kTextMuted.WithAlpha(0.7f);
-  OnTap(button, Call(mode_button, &YV_ModeButton::Click_Action));
+  OnTap(button, platform::WeakCall(mode_button, &YV_ModeButton::Click_Action));
 
   if (entry.task.thisMode == Difficulty::Expert) {
     platform::Button* info = platform::MakeIconButton(
@@ -82,7 +82,7 @@ YV_Popup_Modes* BuildModesPopup(platform::GameObject* frame) {
   platform::Image* scrim = platform::MakePanel(root, "ModesScrim", platform::Theme::kScrim);
   auto* scrim_button = scrim->gameObject().AddComponent<platform::Button>();
   scrim_button->SetTransition(platform::Selectable::Transition::None);
-  OnTap(scrim_button, Call(popup, &YV_Popup_Modes::Hide));
+  OnTap(scrim_button, platform::WeakCall(popup, &YV_Popup_Modes::Hide));
 
   platform::Image* sheet =
       platform::MakePanel(root, "ModesSheet", platform::Theme::kSurface,
@@ -116,7 +116,7 @@ YV_Popup_Modes* BuildModesPopup(platform::GameObject* frame) {
   screen_views::PlaceFromTop(&title->gameObject(), 72, 66, 700, 90);
   platform::Button* close =
       platform::MakeIconButton(header, "ModesCloseButton", platform::IconKind::Close,
-                               Call(popup, &YV_Popup_Modes::Hide), 104);
+                               platform::WeakCall(popup, &YV_Popup_Modes::Hide), 104);
   platform::RectOf(&close->gameObject()).SetFixed({1, 1}, {104, 104}, {-56, -58}, {1, 1});
   if (auto* disc = close->GetComponent<platform::Image>()) {
     disc->SetColor(platform::Theme::kSurfaceAlt);

@@ -79,8 +79,8 @@ void BuildSettingRow(platform::GameObject* card, YV_SettingsKey key, bool hasLin
   setting->hasLine = hasLine;
   setting->_key = key;
   // One tap stores the new value and flips the switch.
-  OnTap(button, Call(setting, &YV_SettingButton::Click_Toggle));
-  OnTap(button, Call(toggle, &YV_Switch::ToggleSwitch));
+  OnTap(button, platform::WeakCall(setting, &YV_SettingButton::Click_Toggle));
+  OnTap(button, platform::WeakCall(toggle, &YV_Switch::ToggleSwitch));
 }
 
 platform::GameObject* BuildScreen(platform::GameObject* frame, const std::string& rootName,
@@ -120,7 +120,7 @@ YV_SettingsMenu* BuildSettingsPanel(platform::GameObject* frame, bool inTabScene
   platform::GameObject* screen = BuildScreen(frame, "SettingsMenu", "SettingsScreen");
   auto* settings = screen->parent()->AddComponent<YV_SettingsMenu>();
   settings->_bg = screen;
-  std::function<void()> close = Call(settings, &YV_SettingsMenu::Hide);
+  std::function<void()> close = platform::WeakCall(settings, &YV_SettingsMenu::Hide);
   if (inTabScene) close = [] { YV_SceneManager::Instance()->CloseTab(); };
   BuildScreenHeader(screen, "Settings", "SettingsCloseButton", std::move(close));
 
@@ -152,7 +152,8 @@ YV_HowTo* BuildHowToPanel(platform::GameObject* frame) {
   platform::GameObject* screen = BuildScreen(frame, "HowTo", "HowToScreen");
   auto* how_to = screen->parent()->AddComponent<YV_HowTo>();
   how_to->_bg = screen;
-  BuildScreenHeader(screen, "How to Play", "HowToCloseButton", Call(how_to, &YV_HowTo::Hide));
+  BuildScreenHeader(screen, "How to Play", "HowToCloseButton",
+                    platform::WeakCall(how_to, &YV_HowTo::Hide));
   platform::GameObject* body = MakeCardColumn(screen);
   MakeTextCard(body, "GoalCard", "The goal",
                "Fill the grid so that every row, every column and every 3 × 3 box holds the "

@@ -8,12 +8,7 @@ namespace hub {
 void YV_DropButton::Start() {
   isDropped = false;
   SetUI();
-  if (platform::Button* button = _button.Get()) {
-    platform::Handle<YV_DropButton> self(this);
-    button->onClick.Subscribe([self] {
-      if (YV_DropButton* drop = self.Get()) drop->Click_Action();
-    });
-  }
+  platform::BindClick(_button.Get(), this, &YV_DropButton::Click_Action);
 }
 
 void YV_DropButton::Click_Action() {

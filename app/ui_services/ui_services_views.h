@@ -31,13 +31,4 @@ platform::GameObject* MakeServiceCanvas(platform::GameObject* managers, const st
 // A spinning loading mark: three quarters of a ring.
 platform::GameObject* MakeSpinner(platform::GameObject* parent, float size);
 
-// A tap on the button runs the component's handler while the component lives.
-template <typename T>
-void BindClick(platform::Button* button, T* target, void (T::*handler)()) {
-  platform::Handle<T> component(target);
-  button->onClick.Subscribe([component, handler] {
-    if (T* live = component.Get()) (live->*handler)();
-  });
-}
-
 }  // namespace hub

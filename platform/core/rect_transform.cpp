@@ -41,25 +41,39 @@ void RectTransform::SetStretch(float left, float bottom, float right, float top)
   size_delta_ = {-(left + right), -(bottom + top)};
 }
 
-Rect RectTransform::ParentLocalRect(Frame& parentFrame) const {
-  GameObject* parent = gameObject().parent();
-  if (parent != nullptr) {
-    if (auto* rect_parent = dynamic_cast<RectTransform*>(&parent->transform())) {
-      parentFrame = rect_parent->WorldFrame();
-      return rect_parent->rect();
-    }
-  }
-  // A root: the screen, origin at its lower-left corner.
+const RectTransform* RectTransform::ParentRectTransform() const {
+  const GameObject* parent = gameObject().parent();
+  return parent != nullptr ? dynamic_cast<const RectTransform*>(&parent->transform()) : nullptr;
+}
+
+Rect RectTransform::ScreenRect() {
   const Engine* engine = Engine::TryCurrent();
-  const float width = engine != nullptr ? static_cast<float>(engine->screen().widthPixels) : 0;
-  const float height = engine != nullptr ? static_cast<float>(engine->screen().heightPixels) : 0;
-  parentFrame = {{0, 0}, {1, 1}};
-  return {0, 0, width, height};
+  if (engine == nullptr) return {};
+  return {0, 0, static_cast<float>(engine->screen().widthPixels),
+          static_cast<float>(engine->screen().heightPixels)};
+}
+
+// Each level asks only its parent's rectangle (not its frame), so reading a rectangle costs
+// one walk up the hierarchy however deep the element sits.
+Rect RectTransform::ParentRect() const {
+  const RectTransform* parent = ParentRectTransform();
+  return parent != nullptr ? parent->rect() : ScreenRect();
+}
+
+Rect RectTransform::RectIn(const Rect& parentRect) const {
+  const Vector2 size{(anchor_max_.x - anchor_min_.x) * parentRect.width + size_delta_.x,
+                     (anchor_max_.y - anchor_min_.y) * parentRect.height + size_delta_.y};
+  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::rect() const {
+  return RectIn(ParentRect());
 }
 
 RectTransform::Frame RectTransform::WorldFrame() const {
-  Frame parent_frame;
-  const Rect parent_rect = ParentLocalRect(parent_frame);
+  const RectTransform* parent = ParentRectTransform();
+  const Frame parent_frame = parent != nullptr ? parent->WorldFrame() : Frame{{0, 0}, {1, 1}};
+  const Rect parent_rect = parent != nullptr ? parent->rect() : ScreenRect();
   const Vector2 anchor_low{parent_rect.x + anchor_min_.x * parent_rect.width,
                            parent_rect.y + anchor_min_.y * parent_rect.height};
   const Vector2 anchor_high{parent_rect.x + anchor_max_.x * parent_rect.width,
@@ -70,14 +84,6 @@ RectTransform::Frame RectTransform::WorldFrame() const {
   const Vector3 scale = localScale();
   return {parent_frame.origin + Vector2::Scale(pivot_local, parent_frame.scale),
           Vector2::Scale(parent_frame.scale, {scale.x, scale.y})};
-}
-
-Rect RectTransform::rect() const {
-  Frame parent_frame;
-  const Rect parent_rect = ParentLocalRect(parent_frame);
-  const Vector2 size{(anchor_max_.x - anchor_min_.x) * parent_rect.width + size_delta_.x,
-                     (anchor_max_.y - anchor_min_.y) * parent_rect.height + size_delta_.y};
-  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 Rect RectTransform::WorldRect() const {

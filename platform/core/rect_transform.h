@@ -36,6 +36,12 @@ class RectTransform final : public Transform {
 
   // The rectangle in the parent's local space (origin at the parent's pivot).
   Rect rect() const;
+  // The rectangle this element would have inside a parent rectangle (given in the parent's
+  // local space): the anchors' span plus the size delta, placed around the pivot.
+  Rect RectIn(const Rect& parentRect) const;
+  // The screen in pixels, origin lower-left: what a root element lays out in (empty without an
+  // engine).
+  static Rect ScreenRect();
   // The rectangle in screen pixels (origin lower-left, y up), without rotation; each level's
   // scale applies around its pivot.
   Rect WorldRect() const;
@@ -54,8 +60,10 @@ class RectTransform final : public Transform {
     Vector2 origin;  // pivot in screen pixels
     Vector2 scale;
   };
-  // The parent's rectangle in its local space; the screen for a root or a non-UI parent.
-  Rect ParentLocalRect(Frame& parentFrame) const;
+  // The parent element, or none for a root or an element under a plain transform.
+  const RectTransform* ParentRectTransform() const;
+  // The parent's rectangle in its local space; the screen for a root.
+  Rect ParentRect() const;
   Frame WorldFrame() const;
 
   Vector2 anchor_min_{0.5f, 0.5f};

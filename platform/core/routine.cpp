@@ -141,7 +141,6 @@ bool RoutineScheduler::Ready(const Task& task) const {
 }
 
 void RoutineScheduler::Advance(Task& task) {
-  ++depth_;
   while (!task.stack.empty() && !task.state->stopRequested) {
     Routine::HandleType top = task.stack.back();
     top.resume();
@@ -165,7 +164,6 @@ void RoutineScheduler::Advance(Task& task) {
     break;
   }
   if (task.stack.empty()) task.state->done = true;
-  --depth_;
 }
 
 void RoutineScheduler::RunFrame() {

@@ -176,7 +176,6 @@ class RoutineScheduler {
   bool OwnerLive(const Task& task) const;
 
   std::vector<std::unique_ptr<Task>> tasks_;
-  int depth_ = 0;  // Advance re-entered (a routine starting another)
 };
 
 }  // namespace platform

@@ -123,7 +123,6 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetPosition(world_position);
     SetRotation(world_rotation);
   }
-  OnChanged();
 }
 
 int Transform::childCount() const {
@@ -176,7 +175,6 @@ void Transform::SetSiblingIndex(int index) {
     ++position;
   }
   list.insert(position, std::move(owned));
-  OnChanged();
 }
 
 void Transform::SetAsLastSibling() {

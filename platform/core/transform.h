@@ -25,20 +25,11 @@ class Transform {
   const std::shared_ptr<LifeToken>& Life() const;
 
   Vector3 localPosition() const { return local_position_; }
-  void SetLocalPosition(Vector3 value) {
-    local_position_ = value;
-    OnChanged();
-  }
+  void SetLocalPosition(Vector3 value) { local_position_ = value; }
   Quaternion localRotation() const { return local_rotation_; }
-  void SetLocalRotation(Quaternion value) {
-    local_rotation_ = value;
-    OnChanged();
-  }
+  void SetLocalRotation(Quaternion value) { local_rotation_ = value; }
   Vector3 localScale() const { return local_scale_; }
-  void SetLocalScale(Vector3 value) {
-    local_scale_ = value;
-    OnChanged();
-  }
+  void SetLocalScale(Vector3 value) { local_scale_ = value; }
   Vector3 localEulerAngles() const { return local_rotation_.EulerAngles(); }
   void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
@@ -78,7 +69,6 @@ class Transform {
   bool IsChildOf(const Transform* other) const;
 
  protected:
-  virtual void OnChanged() {}
   virtual bool IsRect() const { return false; }
 
  private:

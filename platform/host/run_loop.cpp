@@ -3,13 +3,13 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/core/clock.h"
 #include "platform/net/http_client.h"
 
 namespace platform {
 namespace {
 double MonotonicSeconds() {
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
+  return SystemClock().Now();
 }
 }  // namespace
 

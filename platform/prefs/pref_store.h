@@ -72,7 +72,6 @@ class PrefStore : public EngineService {
   T Read(std::string_view key, T defaultValue) const;
   void Write(std::string_view key, PrefValue value);
   void MarkUnsaved(std::string_view key);
-  void StampUnsaved();
 
   // Opens the file and reads what it holds into memory, below any change made meanwhile.
   bool EnsureReady();

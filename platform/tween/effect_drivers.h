@@ -11,12 +11,6 @@
 
 namespace platform::tween_detail {
 
-inline Vector3 ToVector3(Vector3 v) {
-  return v;
-}
-inline Vector3 ToVector3(Vector2 v) {
-  return {v.x, v.y, 0};
-}
 template <typename T>
 T FromVector3(Vector3 v);
 template <>

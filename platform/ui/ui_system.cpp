@@ -17,17 +17,6 @@ namespace {
 // Screen-space canvases lie over everything a camera sees.
 constexpr int kScreenSpacePriority = 1 << 20;
 
-bool IsRootCanvas(const Canvas& canvas) {
-  for (const GameObject* object = canvas.gameObject().parent(); object != nullptr;
-       object = object->parent()) {
-    if (dynamic_cast<const RectTransform*>(&object->transform()) == nullptr) return true;
-    for (Canvas* outer : object->GetComponents<Canvas>()) {
-      if (outer->enabled()) return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 // Hit tests the canvases, topmost first, with the layout of the moment.
@@ -110,7 +99,7 @@ void UiSystem::AttachRenderer(Renderer2D* renderer) {
 void UiSystem::BuildFrame(bool updateVisuals) {
   tree_.Clear();
   std::erase_if(canvases_, [](const Handle<Canvas>& canvas) { return !canvas.IsAlive(); });
-  const Rect screen = ScreenRectPixels();
+  const Rect screen = RectTransform::ScreenRect();
   struct Root {
     Canvas* canvas;
     int node;
@@ -119,7 +108,7 @@ void UiSystem::BuildFrame(bool updateVisuals) {
   std::vector<Root> roots;
   for (const Handle<Canvas>& handle : canvases_) {
     Canvas* canvas = handle.Get();
-    if (canvas == nullptr || !canvas->isActiveAndEnabled() || !IsRootCanvas(*canvas)) continue;
+    if (canvas == nullptr || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
     auto* rect = canvas->rectTransform();
     if (rect == nullptr) continue;
     // A root canvas covers the screen; its children lay out in canvas units.

@@ -24,16 +24,6 @@ float QuantizedScale(float scale) {
 
 }  // namespace
 
-Rect ComputeLocalRect(const RectTransform& rect, const Rect& parentRect) {
-  const Vector2 anchor_min = rect.anchorMin();
-  const Vector2 anchor_max = rect.anchorMax();
-  const Vector2 size_delta = rect.sizeDelta();
-  const Vector2 pivot = rect.pivot();
-  const Vector2 size{(anchor_max.x - anchor_min.x) * parentRect.width + size_delta.x,
-                     (anchor_max.y - anchor_min.y) * parentRect.height + size_delta.y};
-  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-}
-
 Affine2D LocalToParent(const RectTransform& rect, const Rect& parentRect) {
   const Vector2 anchor_min = rect.anchorMin();
   const Vector2 anchor_max = rect.anchorMax();
@@ -52,13 +42,6 @@ Affine2D LocalToParent(const RectTransform& rect, const Rect& parentRect) {
   return local;
 }
 
-Rect ScreenRectPixels() {
-  const Engine* engine = Engine::TryCurrent();
-  if (engine == nullptr) return {};
-  return {0, 0, static_cast<float>(engine->screen().widthPixels),
-          static_cast<float>(engine->screen().heightPixels)};
-}
-
 Affine2D LocalToScreen(const RectTransform& rect, Rect* localRect) {
   std::vector<const RectTransform*> chain;
   for (const GameObject* object = &rect.gameObject(); object != nullptr;
@@ -67,11 +50,11 @@ Affine2D LocalToScreen(const RectTransform& rect, Rect* localRect) {
     if (level == nullptr) break;
     chain.push_back(level);
   }
-  Rect parent_rect = ScreenRectPixels();
+  Rect parent_rect = RectTransform::ScreenRect();
   Affine2D to_screen;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     to_screen = to_screen * LocalToParent(**it, parent_rect);
-    parent_rect = ComputeLocalRect(**it, parent_rect);
+    parent_rect = (*it)->RectIn(parent_rect);
   }
   if (localRect != nullptr) *localRect = parent_rect;
   return to_screen;
@@ -109,7 +92,7 @@ void UiTree::ComputeFrames(int root, const Rect& parentRect, const Affine2D& par
     const bool is_root = i == root;
     const UiNode* parent = is_root ? nullptr : &nodes[node.parent];
     const Rect& parent_rect = is_root ? parentRect : parent->localRect;
-    node.localRect = ComputeLocalRect(*node.rect, parent_rect);
+    node.localRect = node.rect->RectIn(parent_rect);
     const Affine2D local = LocalToParent(*node.rect, parent_rect);
     node.toScreen = (is_root ? parentToScreen : parent->toScreen) * local;
     Affine2D draw_local = local;

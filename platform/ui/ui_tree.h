@@ -10,12 +10,9 @@
 
 namespace platform {
 
-// The rectangle of an element in its own space (origin at its pivot) inside a parent's rect,
-// and the map from its space to the parent's: the RectTransform rules, top-down.
-Rect ComputeLocalRect(const RectTransform& rect, const Rect& parentRect);
+// The map from an element's space to its parent's, inside the parent's rect (the element's own
+// rect there is RectTransform::RectIn).
 Affine2D LocalToParent(const RectTransform& rect, const Rect& parentRect);
-// The screen rectangle a root element lays out in, pixels.
-Rect ScreenRectPixels();
 // The map from an element's local space to screen pixels and its local rect, walking up its
 // parents (the UI pass computes these for every element at once).
 Affine2D LocalToScreen(const RectTransform& rect, Rect* localRect = nullptr);

@@ -15,17 +15,8 @@ const platform::Color kErrorColor{1, 0.35f, 0.35f, 1};
 }  // namespace
 
 void TQ_Popup_Login::Awake() {
-  platform::Handle<TQ_Popup_Login> self(this);
-  if (platform::Button* login = btnLogin.Get()) {
-    login->onClick.Subscribe([self] {
-      if (TQ_Popup_Login* popup = self.Get()) popup->OnLoginTapped();
-    });
-  }
-  if (platform::Button* close = btnClose.Get()) {
-    close->onClick.Subscribe([self] {
-      if (TQ_Popup_Login* popup = self.Get()) popup->Hide();
-    });
-  }
+  platform::BindClick(btnLogin.Get(), this, &TQ_Popup_Login::OnLoginTapped);
+  platform::BindClick(btnClose.Get(), this, &TQ_Popup_Login::Hide);
 }
 
 void TQ_Popup_Login::OnEnable() {

@@ -92,7 +92,7 @@ YV_BoosterBtn* BuildBooster(platform::GameObject* bar, const std::string& name, 
                      platform::Theme::kTextOnPrimary, 34);
   ads->gameObject().SetActive(false);
   booster->_withAds = &ads->gameObject();
-  button->onClick.Subscribe([booster] { booster->Click_Action(); });
+  platform::BindClick(button, booster, &YV_BoosterBtn::Click_Action);
   return booster;
 }
 
@@ -206,7 +206,7 @@ YV_SlotPicker* BuildDigitRow(platform::GameObject* frame) {
     item->Text = digit;
     item->Button = button;
     item->TextLeft = left;
-    button->onClick.Subscribe([item] { item->Click_Action(); });
+    platform::BindClick(button, item, &YV_ItemSlotPicker::Click_Action);
     picker->_items.emplace_back(item);
   }
   return picker;

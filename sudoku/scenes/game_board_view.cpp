@@ -77,7 +77,7 @@ YV_ItemSubGrid* BuildCell(platform::GameObject* board, int row, int col) {
   cell->_hintText = hint;
   platform::Text* digit = platform::MakeText(object, "Digit", "", 68, platform::Theme::kGivenDigit);
   cell->_text = digit;
-  button->onClick.Subscribe([cell] { cell->Click_Action(); });
+  platform::BindClick(button, cell, &YV_ItemSubGrid::Click_Action);
   return cell;
 }
 

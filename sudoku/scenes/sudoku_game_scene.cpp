@@ -74,12 +74,8 @@ void BuildSudokuGameScene() {
 
   YV_PauseMenu* pauseMenu = game_views::BuildPauseMenu(frame);
   pauseButton->AddComponent<YV_PauseHandler>()->PauseMenu = pauseMenu;
-  if (auto* button = pauseButton->GetComponent<platform::Button>()) {
-    platform::Handle<YV_PauseHandler> handler(pauseButton->GetComponent<YV_PauseHandler>());
-    button->onClick.Subscribe([handler] {
-      if (YV_PauseHandler* found = handler.Get()) found->OnClick();
-    });
-  }
+  platform::BindClick(pauseButton->GetComponent<platform::Button>(),
+                      pauseButton->GetComponent<YV_PauseHandler>(), &YV_PauseHandler::OnClick);
   game_views::BuildEndPanels(frame, *panels);
 }
 

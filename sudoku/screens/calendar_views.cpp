@@ -56,10 +56,7 @@ CL_GridItem* BuildDayCell(platform::GameObject* card, int index) {
   item->background = background;
   item->_won = &trophy->gameObject();
   item->_selected = &ring->gameObject();
-  platform::Handle<CL_GridItem> handle(item);
-  button->onClick.Subscribe([handle] {
-    if (CL_GridItem* found = handle.Get()) found->OnClick();
-  });
+  platform::BindClick(button, item, &CL_GridItem::OnClick);
   return item;
 }
 

@@ -245,13 +245,10 @@ YV_StatsUI* BuildStatsPanel(platform::GameObject* parent, bool inTabScene) {
   platform::GameObject* region = platform::MakeRect(&bg->gameObject(), "AchievementsRegion");
   PlaceFromTop(region, 0, kContentTop, screen_views::kFrameWidth, content_height);
   YV_Achievements* page = BuildAchievementsPage(region);
-  platform::Handle<YV_Achievements> page_handle(page);
-  stats_tab->GetComponent<platform::Button>()->onClick.Subscribe([page_handle] {
-    if (YV_Achievements* found = page_handle.Get()) found->HidePage();
-  });
-  achievements_tab->GetComponent<platform::Button>()->onClick.Subscribe([page_handle] {
-    if (YV_Achievements* found = page_handle.Get()) found->ViewPage();
-  });
+  platform::BindClick(stats_tab->GetComponent<platform::Button>(), page,
+                      &YV_Achievements::HidePage);
+  platform::BindClick(achievements_tab->GetComponent<platform::Button>(), page,
+                      &YV_Achievements::ViewPage);
   return screen;
 }
 

@@ -25,12 +25,7 @@ void YV_TabBar::SetSelected(YV_TabItem* item) {
 }
 
 void YV_TabItem::Start() {
-  if (platform::Button* button = GetComponent<platform::Button>()) {
-    platform::Handle<YV_TabItem> self(this);
-    button->onClick.Subscribe([self] {
-      if (YV_TabItem* item = self.Get()) item->Click_Action();
-    });
-  }
+  platform::BindClick(GetComponent<platform::Button>(), this, &YV_TabItem::Click_Action);
 }
 
 void YV_TabItem::Click_Action() {

@@ -1,6 +1,6 @@
 #include "tools/levelgen/level_lists.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/json/record.h"
 
 #include "sudoku/generator/expert_sudoku_generator.h"
 #include "sudoku/generator/sudoku_generator.h"
@@ -42,15 +42,8 @@ std::vector<hub::SudokuLevelData> GenerateList(const LevelList& list) {
 std::string ListToJson(const std::vector<hub::SudokuLevelData>& levels) {
   std::string text = "[\n";
   for (std::size_t i = 0; i < levels.size(); ++i) {
-    const hub::SudokuLevelData& level = levels[i];
-    nlohmann::ordered_json object;
-    object["difficulty"] = static_cast<int>(level.difficulty);
-    object["cluesCount"] = level.cluesCount;
-    object["seed"] = level.seed;
-    object["hasUniqueSolution"] = level.hasUniqueSolution;
-    object["puzzleFlat"] = level.puzzleFlat;
-    object["solutionFlat"] = level.solutionFlat;
-    text += object.dump();
+    // The record serializer the game reads them back with, so a new field is never left out.
+    text += platform::json::ToJson(levels[i]);
     text += i + 1 < levels.size() ? ",\n" : "\n";
   }
   text += "]\n";

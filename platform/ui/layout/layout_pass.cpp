@@ -98,7 +98,7 @@ void SetSizeWithCurrentAnchors(RectTransform& rect, int axis, float size, float 
 void LayoutPass::RefreshRect(int node) {
   UiNode& entry = tree_.nodes[node];
   const Rect& parent_rect = node == root_ ? root_parent_rect_ : tree_.nodes[entry.parent].localRect;
-  entry.localRect = ComputeLocalRect(*entry.rect, parent_rect);
+  entry.localRect = entry.rect->RectIn(parent_rect);
 }
 
 void LayoutPass::Run(int root, const Rect& parentRect) {
@@ -211,7 +211,7 @@ namespace LayoutRebuilder {
 void ForceRebuildLayoutImmediate(RectTransform& rect) {
   GameObject& object = rect.gameObject();
   if (!object.IsAlive() || !object.activeInHierarchy()) return;
-  Rect parent_rect = ScreenRectPixels();
+  Rect parent_rect = RectTransform::ScreenRect();
   if (GameObject* parent = object.parent()) {
     if (auto* parent_rect_transform = dynamic_cast<RectTransform*>(&parent->transform())) {
       LocalToScreen(*parent_rect_transform, &parent_rect);

@@ -22,7 +22,7 @@ platform::GameObject* BuildPersistentFrame() {
   managers->AddComponent<YV_Managers>();
 
   auto* navigator = managers->AddComponent<YV_SceneManager>();
-  const SceneTable table = SceneTable::Load();
+  const SceneTable& table = SceneTable::Shared();
   navigator->coreScenes = table.coreScenes;
   navigator->tabScenes = table.tabScenes;
 

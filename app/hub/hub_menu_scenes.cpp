@@ -34,20 +34,6 @@ using hub_views::kBottomBarHeight;
 // Above the hub's screens, below the popups and toasts (as the other tab scenes).
 constexpr int kTabSortingOrder = 100;
 
-std::string CoreSceneName(CoreScene scene, const std::string& fallback) {
-  for (const CoreSceneEntry& entry : SceneTable::Load().coreScenes) {
-    if (entry.scene == scene) return entry.sceneName;
-  }
-  return fallback;
-}
-
-std::string TabSceneName(TabScene tab, const std::string& fallback) {
-  for (const TabSceneEntry& entry : SceneTable::Load().tabScenes) {
-    if (entry.scene == tab) return entry.sceneName;
-  }
-  return fallback;
-}
-
 // A canvas whose portrait frame keeps the screen whole in any window.
 platform::GameObject* BuildFrame(const std::string& name, int sortingOrder) {
   platform::GameObject* canvas = platform::MakeCanvas(name + "Canvas", sortingOrder);
@@ -158,12 +144,15 @@ void BuildExpertInfoTabScene() {
 }
 
 void RegisterHubMenuScenes() {
-  platform::SceneManager::Register(CoreSceneName(CoreScene::MainMenu, "MainMenu"),
-                                   [](platform::Scene&) { BuildHubMenuScene(); });
-  platform::SceneManager::Register(TabSceneName(TabScene::Settings, "Settings"),
-                                   [](platform::Scene&) { BuildSettingsTabScene(); });
-  platform::SceneManager::Register(TabSceneName(TabScene::ExpertInfo, "ExpertInfo"),
-                                   [](platform::Scene&) { BuildExpertInfoTabScene(); });
+  platform::SceneManager::Register(
+      SceneTable::Shared().CoreSceneName(CoreScene::MainMenu, "MainMenu"),
+      [](platform::Scene&) { BuildHubMenuScene(); });
+  platform::SceneManager::Register(
+      SceneTable::Shared().TabSceneName(TabScene::Settings, "Settings"),
+      [](platform::Scene&) { BuildSettingsTabScene(); });
+  platform::SceneManager::Register(
+      SceneTable::Shared().TabSceneName(TabScene::ExpertInfo, "ExpertInfo"),
+      [](platform::Scene&) { BuildExpertInfoTabScene(); });
 }
 
 }  // namespace hub

@@ -101,15 +101,9 @@ int RunSnapshot(const LaunchOptions& options) {
     platform::InstallServices(engine, settings);
     InstallHub();
 
-    const SceneTable table = SceneTable::Load();
-    bool is_tab = false;
-    bool known = false;
-    for (const auto& entry : table.coreScenes)
-      known |= entry.sceneName == options.snapshotScene;
-    for (const auto& entry : table.tabScenes) {
-      if (entry.sceneName == options.snapshotScene) known = is_tab = true;
-    }
-    if (!known) {
+    const SceneTable& table = SceneTable::Shared();
+    const bool is_tab = table.IsTabScene(options.snapshotScene);
+    if (!is_tab && !table.IsCoreScene(options.snapshotScene)) {
       std::fprintf(stderr, "kivanta: %s is no scene of the scene table\n",
                    options.snapshotScene.c_str());
     } else {

@@ -19,4 +19,37 @@ SceneTable SceneTable::Load() {
   return *table;
 }
 
+const SceneTable& SceneTable::Shared() {
+  static const SceneTable table = Load();
+  return table;
+}
+
+std::string SceneTable::CoreSceneName(CoreScene scene, const std::string& fallback) const {
+  for (const CoreSceneEntry& entry : coreScenes) {
+    if (entry.scene == scene) return entry.sceneName;
+  }
+  return fallback;
+}
+
+std::string SceneTable::TabSceneName(TabScene tab, const std::string& fallback) const {
+  for (const TabSceneEntry& entry : tabScenes) {
+    if (entry.scene == tab) return entry.sceneName;
+  }
+  return fallback;
+}
+
+bool SceneTable::IsTabScene(const std::string& name) const {
+  for (const TabSceneEntry& entry : tabScenes) {
+    if (entry.sceneName == name) return true;
+  }
+  return false;
+}
+
+bool SceneTable::IsCoreScene(const std::string& name) const {
+  for (const CoreSceneEntry& entry : coreScenes) {
+    if (entry.sceneName == name) return true;
+  }
+  return false;
+}
+
 }  // namespace hub

@@ -49,7 +49,7 @@ void BuildPlaceholderScene(const std::string& name) {
 }
 
 void RegisterHubScenes() {
-  const SceneTable table = SceneTable::Load();
+  const SceneTable& table = SceneTable::Shared();
   for (const CoreSceneEntry& entry : table.coreScenes) {
     const std::string name = entry.sceneName;
     platform::SceneManager::Register(name,

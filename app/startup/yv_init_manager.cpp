@@ -47,8 +47,7 @@ void YV_InitManager::HandleFirstRun() {
   if (platform::PlayerPrefs::HasKey(FIRST_RUN_KEY)) return;
   platform::Log::Info("First launch detected");
   platform::PlayerPrefs::SetInt(FIRST_RUN_KEY, 1);
-  for (const auto& [key, value] : kFirstRunSettings)
-    PrefBool::SetBool(SettingKeyName(key), value);
+  WriteFirstRunSettings();
   platform::PlayerPrefs::Save();
   TQ_StatsData::FirstLaunch = true;
 }

@@ -50,11 +50,7 @@ SudokuBoard::CellList Untyped(const YV_MainGrid::CellList& cells) {
 }  // namespace
 
 void YV_MainGrid::Start() {
-  if (YV_ScoreManager* score = YV_ScoreManager::instance.Get()) {
-    score->comboCount = 0;
-    score->currentScore = 0;
-    score->highestCombo = 0;
-  }
+  if (YV_ScoreManager* score = YV_ScoreManager::instance.Get()) score->ResetScore();
   BuildGrid();
   // A resume request is for this board start only, whether or not it finds a level.
   YV_BackResume* keeper = YV_BackResume::instance.Get();
@@ -71,7 +67,7 @@ void YV_MainGrid::Start() {
 
   bool restored = false;
   if (HasLevel()) {
-    if (saved && keeper->LoadGame()) {
+    if (saved && keeper->LoadGame(*saved)) {
       restored = true;
       StatsManager::Instance()->ResumeSession();
     } else {

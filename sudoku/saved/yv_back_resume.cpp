@@ -149,38 +149,41 @@ void YV_BackResume::SaveGame() {
 
   platform::PlayerPrefs::SetString(SAVE_KEY, platform::json::ToJson(save));
   platform::PlayerPrefs::Save();
-  data = std::move(save);
+  data = save;
   platform::Log::Info("Game Saved");
 }
 
 bool YV_BackResume::LoadGame() {
+  const std::optional<SudokuGameSaveData> save = GetSaveData();
+  return save && LoadGame(*save);
+}
+
+bool YV_BackResume::LoadGame(const SudokuGameSaveData& save) {
   YV_MainGrid* grid = BoardWithCells();
   if (grid == nullptr) return false;
-  std::optional<SudokuGameSaveData> save = GetSaveData();
-  if (!save) return false;
 
   for (YV_ItemSubGrid* cell : grid->_gridItems) {
     const std::optional<std::size_t> index = CellIndex(*cell);
-    if (index && *index < save->cells.size()) RestoreCell(*cell, save->cells[*index]);
+    if (index && *index < save.cells.size()) RestoreCell(*cell, save.cells[*index]);
   }
 
   SudokuSessionCounters counters;
-  if (save->sessionCounters) {
-    counters = *save->sessionCounters;
+  if (save.sessionCounters) {
+    counters = *save.sessionCounters;
   } else {
-    counters.mistakes = save->mistakes;  // an older save kept only its mistakes
+    counters.mistakes = save.mistakes;  // an older save kept only its mistakes
   }
-  StatsManager::Instance()->RestoreSession(save->elapsedTime, counters);
+  StatsManager::Instance()->RestoreSession(save.elapsedTime, counters);
   if (YV_GameManager* controller = YV_GameManager::instance.Get()) {
-    controller->mistakeCount = save->mistakes;
+    controller->mistakeCount = save.mistakes;
     controller->UpdateMistakesText();
   }
-  TQ_StatsData::SetDifficultySelected(save->difficulty);
-  RestoreDailyDate(*save);
+  TQ_StatsData::SetDifficultySelected(save.difficulty);
+  RestoreDailyDate(save);
   if (YV_ScoreManager* score = YV_ScoreManager::instance.Get()) {
-    score->SetScore(save->score, save->comboCount);
+    score->SetScore(save.score, save.comboCount);
   }
-  data = std::move(save);
+  data = save;
   platform::Log::Info("Game Loaded");
   return true;
 }

@@ -42,6 +42,8 @@ class YV_BackResume : public InstanceOF<YV_BackResume> {
   // difficulty, score and combo. False, with nothing changed, when there is no usable save or
   // no board with cells.
   bool LoadGame();
+  // Restores a save already read and checked (the board start has it in hand).
+  bool LoadGame(const SudokuGameSaveData& saved);
   static void ClearSavedGame();
 };
 

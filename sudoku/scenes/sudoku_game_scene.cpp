@@ -24,17 +24,6 @@
 #include "sudoku/tutorial/yv_tutorial_manager.h"
 
 namespace hub {
-namespace {
-
-std::string GameSceneName() {
-  for (const CoreSceneEntry& entry : SceneTable::Load().coreScenes) {
-    if (entry.scene == CoreScene::Game) return entry.sceneName;
-  }
-  return "Game";
-}
-
-}  // namespace
-
 void BuildSudokuGameScene() {
   // The scene's managers come first: they all wake before the board starts. The toasts and the
   // sound player live on the persistent frame.
@@ -80,7 +69,7 @@ void BuildSudokuGameScene() {
 }
 
 void RegisterSudokuGameScene() {
-  platform::SceneManager::Register(GameSceneName(),
+  platform::SceneManager::Register(SceneTable::Shared().CoreSceneName(CoreScene::Game, "Game"),
                                    [](platform::Scene&) { BuildSudokuGameScene(); });
 }
 

@@ -35,13 +35,6 @@ platform::GameObject* BuildTabFrame(const std::string& name) {
   return frame;
 }
 
-std::string TabSceneName(TabScene tab, const std::string& fallback) {
-  for (const TabSceneEntry& entry : SceneTable::Load().tabScenes) {
-    if (entry.scene == tab) return entry.sceneName;
-  }
-  return fallback;
-}
-
 }  // namespace
 
 void BuildStatsTabScene() {
@@ -55,10 +48,11 @@ void BuildCalendarTabScene() {
 }
 
 void RegisterStatsScenes() {
-  platform::SceneManager::Register(TabSceneName(TabScene::Stats, "Stats"),
+  platform::SceneManager::Register(SceneTable::Shared().TabSceneName(TabScene::Stats, "Stats"),
                                    [](platform::Scene&) { BuildStatsTabScene(); });
-  platform::SceneManager::Register(TabSceneName(TabScene::Calendar, "Calendar"),
-                                   [](platform::Scene&) { BuildCalendarTabScene(); });
+  platform::SceneManager::Register(
+      SceneTable::Shared().TabSceneName(TabScene::Calendar, "Calendar"),
+      [](platform::Scene&) { BuildCalendarTabScene(); });
 }
 
 }  // namespace hub

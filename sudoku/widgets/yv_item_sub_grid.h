@@ -34,7 +34,6 @@ class YV_ItemSubGrid : public platform::Component, public SudokuCell {
   platform::Color placedDigitColor{0, 0, 0, 1};
 
   void Awake() override;
-  void LateUpdate() override { RefreshLabels(); }
 
   YV_NotesGrid* NotesGrid() const;
   void SetNotesGrid(YV_NotesGrid* grid);
@@ -57,7 +56,7 @@ class YV_ItemSubGrid : public platform::Component, public SudokuCell {
   // Shows this cell's solution digit as a hint, without placing it.
   void SetHint();
 
-  // Writes the digit and hint labels from the cell's state (also done every frame).
+  // Writes the digit and hint labels from the cell's state.
   void RefreshLabels();
 
  private:

@@ -54,4 +54,10 @@ Fault Fault::Refuse(std::string error, std::string code) {
   return fault;
 }
 
+Fault Fault::Hold() {
+  Fault fault;
+  fault.kind = Kind::kHold;
+  return fault;
+}
+
 }  // namespace kvtest

@@ -109,6 +109,7 @@ struct Fault {
     kGarbage,  // answer 200 with a text that is not JSON
     kDrop,     // close the connection without a byte of reply
     kRefuse,   // answer 200 {"ok":false,"error":error[,"code":code]}
+    kHold,     // wait unanswered until GameBackend::Release(action) or Stop, then answer normally
   };
 
   Kind kind = Kind::kNone;
@@ -124,6 +125,9 @@ struct Fault {
   static Fault Garbage(std::string text = {});
   static Fault Drop();
   static Fault Refuse(std::string error, std::string code = {});
+  // Keeps the request unanswered until the test releases it, so a late reply comes when the test
+  // says, not when the wall clock does. Stop releases every held request.
+  static Fault Hold();
 
   Fault& WithDelay(std::chrono::milliseconds value) {
     delay = value;

@@ -71,9 +71,10 @@ platform::Routine MessagingModule::FetchMessages(ResultCallback onResult) {
   }
   const ReadOutcome<MessagesResponse> reply =
       ReadRecordOrError<MessagesResponse>(request.request().text());
-  if (reply.Failed()) {
+  if (!reply.record) {
     // Logged as an error, so an unreadable inbox reaches the error reports too.
-    platform::Log::Error("[Messaging] Inbox reply unreadable: " + OutsideTextForLog(reply.error));
+    platform::Log::Error("[Messaging] Inbox reply unreadable: " +
+                         (reply.Failed() ? OutsideTextForLog(reply.error) : "it holds no value"));
   }
   // A refusal or an unreadable reply is a failure, not an empty inbox.
   if (!reply.record || !reply.record->ok) {

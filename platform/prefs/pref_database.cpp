@@ -241,7 +241,8 @@ DatabaseStatus PrefDatabase::ReadRows(sqlite3* connection, const RowSink& sink) 
       case SQLITE_INTEGER: {
         const sqlite3_int64 value = sqlite3_column_int64(select.get(), 1);
         if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-          Log::Warningf("Preference '{}' holds a whole number out of range; it is ignored", key);
+          Log::Warningf("Preference '{}' holds a whole number out of range; it is ignored",
+                        LogValue(key));
           break;
         }
         sink(std::move(key), static_cast<int>(value));
@@ -262,7 +263,8 @@ DatabaseStatus PrefDatabase::ReadRows(sqlite3* connection, const RowSink& sink) 
         sink(std::move(key), std::numeric_limits<float>::quiet_NaN());
         break;
       default:
-        Log::Warningf("Preference '{}' holds a value of no known type; it is ignored", key);
+        Log::Warningf("Preference '{}' holds a value of no known type; it is ignored",
+                      LogValue(key));
         break;
     }
   }

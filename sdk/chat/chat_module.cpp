@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/core/log_value.h"
 #include "platform/net/url.h"
 #include "sdk/core/core.h"
 #include "sdk/core/date_text.h"
@@ -194,7 +195,7 @@ platform::Routine ChatModule::DoPoll() {
   const ReadOutcome<ChatHistoryResponse> reply =
       ReadRecordOrError<ChatHistoryResponse>(request.request().text());
   if (reply.Failed()) {
-    platform::Log::Warning("[Chat] Poll parse error: " + OutsideTextForLog(reply.error));
+    platform::Log::Warning("[Chat] Poll parse error: " + platform::LogValue(reply.error));
     co_return;
   }
   if (!reply.record || !reply.record->ok || !reply.record->messages) co_return;

@@ -112,13 +112,6 @@ bool HoldsNoValue(std::string_view text) {
   return text.substr(first, last - first + 1) == "null";
 }
 
-std::string OutsideTextForLog(std::string_view text) {
-  constexpr std::size_t kMaxBytes = 2048;
-  std::string shown = platform::json::EscapeString(text.substr(0, kMaxBytes));
-  if (text.size() > kMaxBytes) shown += fmt::format("... ({} bytes)", text.size());
-  return shown;
-}
-
 std::string EscapeJson(std::string_view text) {
   if (text.empty()) return {};
   return platform::json::EscapeString(text);

@@ -88,11 +88,6 @@ std::string BuildBody(const platform::json::JsonValue& extra, std::string_view p
 // characters pass as they are.
 std::string EscapeJson(std::string_view text);
 
-// Text from outside the process (a reply, a reader's message quoting it) as a log line may show
-// it: cut to a bounded length and with control characters escaped, so no reply can flood the
-// log or forge a line of its own.
-std::string OutsideTextForLog(std::string_view text);
-
 // A JSON object text assembled member by member in a fixed order, as the actions list them.
 class JsonBody {
  public:

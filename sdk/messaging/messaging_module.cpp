@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/log.h"
+#include "platform/core/log_value.h"
 #include "sdk/core/core.h"
 #include "sdk/core/device_id_rules.h"
 #include "sdk/core/envelope.h"
@@ -74,7 +75,7 @@ platform::Routine MessagingModule::FetchMessages(ResultCallback onResult) {
   if (!reply.record) {
     // Logged as an error, so an unreadable inbox reaches the error reports too.
     platform::Log::Error("[Messaging] Inbox reply unreadable: " +
-                         (reply.Failed() ? OutsideTextForLog(reply.error) : "it holds no value"));
+                         (reply.Failed() ? platform::LogValue(reply.error) : "it holds no value"));
   }
   // A refusal or an unreadable reply is a failure, not an empty inbox.
   if (!reply.record || !reply.record->ok) {

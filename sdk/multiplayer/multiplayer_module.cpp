@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/core/log.h"
+#include "platform/core/log_value.h"
 #include "platform/json/record.h"
 #include "platform/net/url.h"
 #include "sdk/core/core.h"
@@ -106,7 +107,10 @@ platform::Routine MultiplayerModule::PollQueueStatus(
 platform::Routine MultiplayerModule::LeaveQueue(int gameId, std::function<void()> onDone) {
   platform::json::JsonValue extra = platform::json::JsonValue::object();
   extra["game_id"] = gameId;
-  ScopedRequest request(Post("mp_queue_leave", BuildBody(extra), 5));
+  platform::WebRequest post = Post("mp_queue_leave", BuildBody(extra), 5);
+  // Nobody reads the reply.
+  post.SetMaxReplyBytes(platform::kUnreadReplyLimitBytes);
+  ScopedRequest request(std::move(post));
   co_await request.Send();
   if (onDone) onDone();
 }
@@ -188,7 +192,10 @@ platform::Routine MultiplayerModule::AbandonMatch(std::string matchId,
                                                   std::function<void()> onDone) {
   platform::json::JsonValue extra = platform::json::JsonValue::object();
   extra["match_id"] = matchId;
-  ScopedRequest request(Post("mp_abandon", BuildBody(extra), 6));
+  platform::WebRequest post = Post("mp_abandon", BuildBody(extra), 6);
+  // Nobody reads the reply.
+  post.SetMaxReplyBytes(platform::kUnreadReplyLimitBytes);
+  ScopedRequest request(std::move(post));
   co_await request.Send();
   StopPolling();
   if (onDone) onDone();
@@ -223,7 +230,7 @@ platform::Routine MultiplayerModule::PollMoves(std::string matchId) {
   try {
     ApplyPollReply(matchId, request.request().text());
   } catch (const std::exception& failure) {
-    platform::Log::Warning("[MP] Poll parse error: " + OutsideTextForLog(failure.what()));
+    platform::Log::Warning("[MP] Poll parse error: " + platform::LogValue(failure.what()));
   } catch (...) {
     platform::Log::Warning("[MP] Poll parse error: unknown exception");
   }

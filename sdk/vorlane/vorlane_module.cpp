@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/log.h"
+#include "platform/core/log_value.h"
 #include "platform/device/host_page.h"
 #include "platform/json/json.h"
 #include "platform/net/url.h"
@@ -49,7 +50,7 @@ void VorlaneModule::Init() {
   session_token_ = GetHashParam("pv_tok");
   email_ = GetHashParam("pv_email");
   if (player_id_.empty()) return;
-  platform::Log::Info("[Vorlane] WebGL player resolved: " + OutsideTextForLog(player_id_));
+  platform::Log::Info("[Vorlane] WebGL player resolved: " + platform::LogValue(player_id_));
   // The page's identity serves this module's own requests only. It is never stored as the
   // player's id or session: a link could otherwise plant an account on the device.
 }

@@ -294,6 +294,7 @@ TEST_F(BackendSocialTest, AHeldRequestWaitsForItsReleaseAndIsAnsweredWithTheStat
   EXPECT_TRUE(Post(ann, "friend_request", {{"to_player_id", bob.playerId}}).Ok());
   Post(bob, "friend_accept", {{"from_player_id", ann.playerId}});
   EXPECT_EQ(backend.Release("friends_list"), 1);
+  EXPECT_EQ(backend.HeldCount(), 0) << "counted off at the release, not when it is answered";
   caller.join();
   ASSERT_TRUE(held.Ok()) << held.body;
   EXPECT_EQ(held.json["friends"].size(), 1u) << "the answer is made when released";

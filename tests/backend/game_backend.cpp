@@ -2,8 +2,10 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <string_view>
 
 #include "tests/backend/backend_state.h"
 #include "tests/backend/connection_drop.h"
@@ -16,6 +18,25 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kGarbageText = "<html><body><h1>502 Bad Gateway</h1></body></html>";
+// The frame of the endless and huge replies: a JSON object whose one text member never ends, or
+// ends at the reply's length.
+constexpr std::string_view kPaddedHead = R"({"ok":true,"pad":")";
+constexpr std::string_view kPaddedTail = R"("})";
+constexpr std::size_t kStreamChunkBytes = 16 * 1024;
+
+// Bytes [offset, offset + count) of a padded reply `total` bytes long.
+std::string PaddedSlice(std::size_t offset, std::size_t count, std::size_t total) {
+  std::string slice(count, 'x');
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t at = offset + i;
+    if (at < kPaddedHead.size()) {
+      slice[i] = kPaddedHead[at];
+    } else if (at >= total - kPaddedTail.size()) {
+      slice[i] = kPaddedTail[at - (total - kPaddedTail.size())];
+    }
+  }
+  return slice;
+}
 
 backend::Reply FaultReply(const Fault& fault) {
   switch (fault.kind) {
@@ -31,6 +52,8 @@ backend::Reply FaultReply(const Fault& fault) {
     case Fault::Kind::kNone:
     case Fault::Kind::kDrop:
     case Fault::Kind::kHold:
+    case Fault::Kind::kEndless:
+    case Fault::Kind::kHuge:
       break;
   }
   return backend::Reply{};
@@ -135,7 +158,9 @@ void GameBackend::Hold(const std::string& action) {
   const std::uint64_t ticket = releases_[action];
   held_[action] += 1;
   stop_signal_.wait(lock, [&] { return stopping_ || releases_[action] != ticket; });
-  held_[action] -= 1;
+  // A release has already counted this request off (so a test that releases sees none held at
+  // once); only a wake by Stop must.
+  if (releases_[action] == ticket) held_[action] -= 1;
 }
 
 int GameBackend::Release(const std::string& action) {
@@ -143,6 +168,7 @@ int GameBackend::Release(const std::string& action) {
   {
     std::lock_guard lock(stop_mutex_);
     released = held_[action];
+    held_[action] = 0;
     releases_[action] += 1;
   }
   stop_signal_.notify_all();
@@ -234,6 +260,11 @@ void GameBackend::Handle(const httplib::Request& request, httplib::Response& res
     return;
   }
 
+  if (fault && (fault->kind == Fault::Kind::kEndless || fault->kind == Fault::Kind::kHuge)) {
+    Finish(index, 200, StreamPaddedReply(*fault, response));
+    return;
+  }
+
   backend::Reply reply;
   if (fault && fault->kind != Fault::Kind::kNone && fault->kind != Fault::Kind::kHold) {
     reply = FaultReply(*fault);
@@ -244,6 +275,35 @@ void GameBackend::Handle(const httplib::Request& request, httplib::Response& res
   response.status = reply.status;
   response.set_content(reply.body, reply.contentType);
   Finish(index, reply.status, reply.body);
+}
+
+bool GameBackend::Stopping() {
+  std::lock_guard lock(stop_mutex_);
+  return stopping_;
+}
+
+std::string GameBackend::StreamPaddedReply(const Fault& fault, httplib::Response& response) {
+  response.status = 200;
+  if (fault.kind == Fault::Kind::kEndless) {
+    response.set_chunked_content_provider(
+        "application/json", [this](std::size_t offset, httplib::DataSink& sink) {
+          // The client going away ends the write; so does Stop.
+          if (Stopping()) return false;
+          const std::string chunk =
+              offset == 0 ? std::string(kPaddedHead) : std::string(kStreamChunkBytes, 'x');
+          return sink.write(chunk.data(), chunk.size());
+        });
+    return "(endless reply)";
+  }
+  const std::size_t total = std::max(fault.size, kPaddedHead.size() + kPaddedTail.size());
+  response.set_content_provider(
+      total, "application/json",
+      [this, total](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        if (Stopping()) return false;
+        const std::string slice = PaddedSlice(offset, std::min(length, kStreamChunkBytes), total);
+        return sink.write(slice.data(), slice.size());
+      });
+  return "(" + std::to_string(total) + " bytes)";
 }
 
 void GameBackend::Finish(std::int64_t index, int status, const std::string& body) {

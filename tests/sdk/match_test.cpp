@@ -270,6 +270,17 @@ TEST_F(MatchTest, EndAndAbandonStopThePollingWhateverTheOutcome) {
   EXPECT_FALSE(mp().IsPolling());
 }
 
+TEST_F(MatchTest, TheRepliesNobodyReadsAreCappedSmall) {
+  const std::string matchId = NewMatch();
+  int done = 0;
+  backend_.SetFault("mp_queue_leave", kvtest::Fault::Huge((64u << 10) + 1));
+  ASSERT_TRUE(Run(mp().LeaveQueue(kGame, [&] { ++done; })));
+  backend_.SetFault("mp_abandon", kvtest::Fault::Endless());
+  ASSERT_TRUE(Run(mp().AbandonMatch(matchId, [&] { ++done; })));
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(logs_.Count("failed: reply too large (more than 65536 bytes)"), 2) << logs_.Dump();
+}
+
 TEST_F(MatchTest, ALateFinishOfAnEarlierMatchLeavesTheNextOnePolled) {
   const std::string first = NewMatch();
   std::vector<std::optional<MatchInfo>> ended;

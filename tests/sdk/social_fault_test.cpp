@@ -120,6 +120,15 @@ const FaultCase kFaults[] = {
      [] { return kvtest::Fault::Drop(); },
      {"Failed", "Failed", "*", "*", "Failed", "*"},
      false},
+    // Past the reply cap: the transfer is aborted and its text is empty.
+    {"endless reply",
+     [] { return kvtest::Fault::Endless(); },
+     {"Failed", "Failed", "reply too large", "reply too large", "Failed", "reply too large"},
+     false},
+    {"huge reply",
+     [] { return kvtest::Fault::Huge((8u << 20) + 1); },
+     {"Failed", "Failed", "reply too large", "reply too large", "Failed", "reply too large"},
+     false},
 };
 
 class SocialFaultTest : public SocialTest, public ::testing::WithParamInterface<FaultCase> {};

@@ -1,11 +1,17 @@
 #include "tests/sdk/social_fixture.h"
 
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "platform/net/http_client.h"
 #include "platform/prefs/player_prefs.h"
+#include "sdk/chat/chat_module.h"
+#include "sdk/friends/friends_module.h"
+#include "sdk/messaging/messaging_module.h"
+#include "sdk/multiplayer/multiplayer_module.h"
 #include "sdk/player/player_module.h"
+#include "sdk/vorlane/vorlane_module.h"
 
 namespace sdktest {
 
@@ -20,10 +26,26 @@ Clock::time_point WallDeadline() {
 }  // namespace
 
 void SocialTest::TearDown() {
+  // A reply still on its way must not reach a subscriber of the test body that has gone.
+  if (run_ != nullptr) {
+    PlovanSDK::ChatModule::Instance().OnMessage.Clear();
+    PlovanSDK::MessagingModule::Instance().OnMessage.Clear();
+    PlovanSDK::MultiplayerModule& mp = PlovanSDK::MultiplayerModule::Instance();
+    mp.OnMoveReceived.Clear();
+    mp.OnMatchEnded.Clear();
+    mp.OnOpponentAbandoned.Clear();
+    PlovanSDK::VorlaneModule::Instance().OnGemsUpdated.Clear();
+    PlovanSDK::VorlaneModule::Instance().OnCoinsUpdated.Clear();
+    PlovanSDK::FriendsModule::Instance().OnFriendRequestReceived.Clear();
+    PlovanSDK::FriendsModule::Instance().OnFriendRequestAccepted.Clear();
+  }
   // Nothing may stay held while the run ends: its quit would wait on it.
   backend_.ClearFaults();
+  std::set<std::string> actions;
   for (const kvtest::RecordedRequest& request : backend_.Requests())
-    backend_.Release(request.action);
+    actions.insert(request.action);
+  for (const std::string& action : actions)
+    backend_.Release(action);
   SdkTest::TearDown();
 }
 

@@ -17,7 +17,7 @@ inline constexpr float kPegSize = 2.0f;
 inline constexpr float kPegScale = 0.5f;
 inline constexpr float kPegTapSize = 2.6f;  // in the peg's own units, before its scale
 // How far the fan-out spreads pegs sharing a tile.
-inline constexpr float kLocationDifference = 0.28f;
+inline constexpr float kLocationDifference = 0.32f;
 
 inline constexpr float kDiceSize = 1.9f;
 inline constexpr float kSeatRowY = 9.4f;  // above and below the board

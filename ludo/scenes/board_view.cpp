@@ -105,13 +105,16 @@ Ludo_Peg_Controller* BuildPeg(GameObject* container, Ludo_PEG_COLOR color, int p
   GameObject* peg = platform::CreateGameObject(name, container, true);
   platform::Place(peg, {0.5f, 0.5f}, {kPegSize, kPegSize}, layout::HouseSpot(color, pegIndex));
   peg->transform().SetLocalScale({layout::kPegScale, layout::kPegScale, layout::kPegScale});
+  // A white rim keeps a peg apart from a tile of its own colour.
   auto* rim = peg->AddComponent<platform::Image>();
   rim->SetSprite(Sprite::Circle());
-  rim->SetColor(art::Darker(art::ColourOf(color)));
+  rim->SetColor(platform::Theme::kSurface);
   rim->SetRaycastTarget(false);
-  Decor(peg, "Face", art::ColourOf(color), Sprite::Circle(), {kPegSize * 0.78f, kPegSize * 0.78f});
+  Decor(peg, "Edge", art::Darker(art::ColourOf(color)), Sprite::Circle(),
+        {kPegSize * 0.86f, kPegSize * 0.86f});
+  Decor(peg, "Face", art::ColourOf(color), Sprite::Circle(), {kPegSize * 0.68f, kPegSize * 0.68f});
   Decor(peg, "Crown", Color::White().WithAlpha(0.85f), Sprite::Ring(0.12f),
-        {kPegSize * 0.44f, kPegSize * 0.44f});
+        {kPegSize * 0.36f, kPegSize * 0.36f});
   platform::Image* marker = Decor(peg, "ActivePeg", platform::Theme::kAccent, Sprite::Ring(0.2f),
                                   {kPegSize * 1.45f, kPegSize * 1.45f});
   platform::DOScale(marker->transform(), 1.15f, 0.45f)

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/back_key.h"
 #include "ludo/board/board_tiles.h"
 #include "ludo/board/ludo_peg_container.h"
 #include "ludo/board/ludo_peg_location_manager.h"
@@ -18,7 +19,6 @@
 #include "ludo/screen/ludo_camera_bound.h"
 #include "ludo/screen/ludo_cheers_manager.h"
 #include "ludo/screen/ludo_color_manager.h"
-#include "ludo/shell/ludo_back_key.h"
 #include "platform/ui/build.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -66,7 +66,7 @@ void BuildGameLudoScene() {
   systems->AddComponent<Ludo_CheersManager>();
   auto* screen = systems->AddComponent<LD_InGame>();
   auto* clock = systems->AddComponent<Ludo_PlayerManager>();
-  systems->AddComponent<LudoBackKey>()->onBack = platform::WeakCall(screen, &LD_InGame::Click_Back);
+  hub::AddSceneBackAction(platform::WeakCall(screen, &LD_InGame::Click_Back));
 
   GameObject* canvas = platform::MakeCanvas("LudoCanvas");
   platform::Text* notice = BuildFrame(canvas, screen);

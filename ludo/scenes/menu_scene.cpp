@@ -1,7 +1,7 @@
+#include "app/scenes/back_key.h"
 #include "ludo/scenes/ludo_art.h"
 #include "ludo/scenes/ludo_scenes.h"
 #include "ludo/shell/ld_home.h"
-#include "ludo/shell/ludo_back_key.h"
 #include "platform/ui/build.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -12,7 +12,8 @@ namespace ludo {
 void BuildMainMenuLudoScene() {
   platform::GameObject* control = platform::CreateGameObject("LD_Home");
   auto* home = control->AddComponent<LD_Home>();
-  control->AddComponent<LudoBackKey>()->onBack = platform::WeakCall(home, &LD_Home::Click_Back);
+  // The back key leaves for the hub itself, never back through the history.
+  hub::AddSceneBackAction(platform::WeakCall(home, &LD_Home::Click_Back));
 
   platform::GameObject* canvas = platform::MakeCanvas("LudoMenuCanvas");
   platform::MakePanel(canvas, "Background", platform::Color::White(),

@@ -10,6 +10,7 @@
 #include "ludo/engine/ludo_local_storage.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/rect_transform.h"
+#include "platform/ui/button.h"
 #include "tests/ludo/ludo_fixture.h"
 
 namespace ludo::ludotest {
@@ -222,6 +223,28 @@ TEST_F(LudoTest, HomePegsAreLaidOutAtOnceAndAHoppingPegGrowsToItsJumpScale) {
   EXPECT_EQ(peg.transform().localScale(), peg.pegOriginalScale);
   EXPECT_EQ(peg.pegCurrentValue, 15);
   EXPECT_EQ(Played("token_move"), 5);
+}
+
+TEST_F(LudoTest, WithOneSharedDiceEverySeatRollsIt) {
+  Ludo_LocalStorage::getInstance().diceType = Ludo_DICE_TYPE::SAME_DICE;
+  StartGame(Players::TWO_PLAYER);
+  platform::GameObject* dice = platform::GameObject::Find("diceObject");
+  ASSERT_NE(dice, nullptr);
+  auto clickable = [dice] { return dice->GetComponent<platform::Button>()->IsInteractable(); };
+  EXPECT_TRUE(clickable());
+  EXPECT_EQ(platform::GameObject::Find("diceP4"), nullptr);
+  LayPeg("blue1", 10);
+  Tap(dice);
+  EXPECT_TRUE(FindUnder("GameController", "diceAnimator")->activeInHierarchy());
+  ASSERT_TRUE(StepUntilSettled());
+  ASSERT_EQ(Phase(), TurnPhase::AWAITING_PEG);  // the run's first roll: a six
+  EXPECT_FALSE(clickable());
+  EXPECT_FALSE(FindUnder("GameController", "diceAnimator")->activeInHierarchy());
+  TapPeg("blue1");
+  ASSERT_TRUE(StepUntilSettled());
+  EXPECT_EQ(Peg("blue1").pegCurrentValue, 16);
+  EXPECT_EQ(SeatInTurn(), PLAYER_4);
+  EXPECT_TRUE(clickable());
 }
 
 TEST_F(LudoTest, SoundsPlayOnlyWhileSoundEffectsAreOn) {

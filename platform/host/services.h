@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/audio/audio_system.h"
@@ -16,6 +17,8 @@ struct ServiceSettings {
   std::string applicationId = "kivanta";
   AudioDriverChoice audio = AudioDriverChoice::Automatic;
   SecureStore::Backend secureBackend = SecureStore::Backend::Auto;
+  // Takes the links the game opens instead of the desktop's handler (see DeviceSettings).
+  std::function<void(const std::string& url)> openUrl{};
 };
 
 // Adds the standard services to an engine, in the order their frame steps must run: device

@@ -9,6 +9,7 @@
 #include "sdk/core/core.h"
 #include "sdk/core/device_facts.h"
 #include "sdk/core/device_id_rules.h"
+#include "sdk/invite/invite_module.h"
 #include "sdk/player/credential_store.h"
 #include "sdk/player/player_module.h"
 #include "sdk/player_data/player_data_module.h"
@@ -127,6 +128,9 @@ platform::Routine PlayerModule::LogoutAsync(std::function<void(bool)> onDone) {
     co_await request.Send();
   }
   ClearLocalSession();
+  // The backend has unbound this device: its next start makes a new account, with a code of
+  // its own.
+  Core::Invite().OnAccountLeft();
   platform::Log::Info("[Player] Logged out.");
   if (onDone) onDone(true);
 }

@@ -22,6 +22,7 @@ GameRun::GameRun(const std::string& dataDir) {
   device.dataPath = dataDir;
   device.appVersion = "2.3.4";
   device.reachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+  device.openUrl = platform::KeepLinksOnly;
   engine_->AddService(std::make_unique<platform::Device>(device));
   prefs_ = &engine_->AddService(std::make_unique<platform::PrefStore>(dataDir + "/prefs.sqlite"));
   secure_ = &engine_->AddService(std::make_unique<platform::SecureStore>(

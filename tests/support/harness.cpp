@@ -4,14 +4,20 @@
 #include "platform/core/rect_transform.h"
 #include "platform/device/device.h"
 #include "platform/host/services.h"
+#include "platform/net/http_client.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/ui_system.h"
 
 namespace kvtest {
 
-Harness::Harness(HarnessOptions options) {
+Harness::Harness(HarnessOptions options) : options_(options) {
   platform::Log::SetStderrEnabled(!options.quietLog);
+  MakeEngine();
+}
+
+void Harness::MakeEngine() {
+  const HarnessOptions& options = options_;
   platform::EngineOptions engine_options;
   engine_options.clock = &clock_;
   engine_options.wallClock = &wall_clock_;
@@ -23,6 +29,7 @@ Harness::Harness(HarnessOptions options) {
     settings.audio = platform::AudioDriverChoice::Silent;
     settings.secureBackend = platform::SecureStore::Backend::File;
     settings.applicationId = "kivanta-test";
+    settings.openUrl = platform::KeepLinksOnly;
     platform::InstallServices(*engine_, settings);
     if (auto* device = engine_->FindService<platform::Device>()) {
       device->SetReachabilityOverride(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -33,6 +40,7 @@ Harness::Harness(HarnessOptions options) {
     platform::DeviceSettings device;
     device.dataPath = data_dir_.path();
     device.reachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+    device.openUrl = platform::KeepLinksOnly;
     engine_->AddService(std::make_unique<platform::Device>(device));
   }
   if (options.preferences) {
@@ -42,6 +50,15 @@ Harness::Harness(HarnessOptions options) {
 
 Harness::~Harness() {
   engine_.reset();
+}
+
+void Harness::Restart(const std::function<void()>& betweenRuns) {
+  engine_->SendQuit();
+  platform::PumpUntilDone(
+      *engine_, [this] { engine_->Step(); }, 2.0);
+  engine_.reset();
+  if (betweenRuns) betweenRuns();
+  MakeEngine();
 }
 
 void Harness::Step(double dt) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,12 @@ class Harness {
   explicit Harness(HarnessOptions options = {});
   ~Harness();
 
+  // Ends this run as the app quits (the quit hooks, and at most 2 s of real time for the quit
+  // saves in flight), then starts the next one on the same data folder, clocks and options, as
+  // the next process would. betweenRuns runs while no engine exists: the place to reset what
+  // a new process would start without.
+  void Restart(const std::function<void()>& betweenRuns = {});
+
   platform::Engine& engine() { return *engine_; }
   platform::ManualClock& clock() { return clock_; }
   platform::ManualWallClock& wallClock() { return wall_clock_; }
@@ -49,6 +56,9 @@ class Harness {
   platform::ManualClock clock_;
   platform::ManualWallClock wall_clock_;
   TempDir data_dir_;
+  void MakeEngine();
+
+  HarnessOptions options_;
   LogCapture logs_;
   std::unique_ptr<platform::Engine> engine_;
 };

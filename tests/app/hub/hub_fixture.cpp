@@ -34,10 +34,6 @@ void HubTest::SetUp() {
   Ads_Wrapper::ResetForTests();
   PlovanSDK::Core::Reset();
   harness.wallClock().SetUtc(2026, 3, 18, 12);
-  platform::Screen& screen = harness.engine().screen();
-  screen.widthPixels = 1080;
-  screen.heightPixels = 1920;
-  screen.safeAreaPixels = {0, 0, 1080, 1920};
 
   // As the app registers them: the placeholders first, then each built scene over its own.
   RegisterHubScenes();
@@ -50,9 +46,27 @@ void HubTest::SetUp() {
       AddUiServices(managers);
     }
   });
+  Boot();
+  YV_InitManager::WriteFirstRunSettings();
+}
+
+void HubTest::Boot() {
+  platform::Screen& screen = harness.engine().screen();
+  screen.widthPixels = 1080;
+  screen.heightPixels = 1920;
+  screen.safeAreaPixels = {0, 0, 1080, 1920};
   ASSERT_TRUE(harness.engine().LoadNow("Boot"));
   harness.Step();
-  YV_InitManager::WriteFirstRunSettings();
+}
+
+void HubTest::Restart() {
+  harness.Restart([] {
+    PlovanSDK::Core::Reset();
+    TQ_StatsData::ResetSessionState();
+    Ads_Wrapper::ResetForTests();
+    YV_InitManager::ResetRunState();
+  });
+  Boot();
 }
 
 void HubTest::TearDown() {

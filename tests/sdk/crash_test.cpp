@@ -265,6 +265,9 @@ TEST_F(CrashTest, AFailedReportLeavesWarningsOnlyAndNothingMoreForAMinute) {
       {"nothing listens", [] { PlovanSDK::Core::Config().BaseUrl = "http://127.0.0.1:1"; }, 0},
       {"the log action answers 500",
        [this] { backend_.SetFault(kvtest::kCrashApi, "log", kvtest::Fault::Status(500)); }, 1},
+      // The reply nobody reads is not kept beyond 64 KiB.
+      {"a reply of 1 MiB",
+       [this] { backend_.SetFault(kvtest::kCrashApi, "log", kvtest::Fault::Huge(1u << 20)); }, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

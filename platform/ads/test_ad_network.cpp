@@ -427,16 +427,17 @@ std::shared_ptr<BannerView> TestAdNetwork::CreateBannerView(const std::string& u
   return std::make_shared<Banner>(link_, next_banner_++, unitId, position);
 }
 
-void TestAdNetwork::LoadInterstitialAd(const std::string& unitId, const AdRequest& /*request*/,
-                                       LoadCompletion<InterstitialAd> done) {
-  Record(AdRequestKind::LoadInterstitial, unitId);
-  const TestAdLoad answer = NextLoad(AdUnitKind::Interstitial, unitId);
-  Post([this, link = std::weak_ptr<Link>(link_), unitId, answer, done = std::move(done)] {
+template <typename Made, typename Ad>
+void TestAdNetwork::LoadFullScreen(AdUnitKind kind, const std::string& unitId,
+                                   LoadCompletion<Ad> done) {
+  Record(kind == AdUnitKind::Interstitial ? AdRequestKind::LoadInterstitial
+                                          : AdRequestKind::LoadRewarded,
+         unitId);
+  const TestAdLoad answer = NextLoad(kind, unitId);
+  Post([this, link = std::weak_ptr<Link>(link_), kind, unitId, answer, done = std::move(done)] {
     if (link.expired() || !done) return;
     if (answer.kind == TestAdLoad::Kind::Ad) {
-      done(std::make_shared<Interstitial>(link_, AdUnitKind::Interstitial, unitId,
-                                          NextResponseId(AdUnitKind::Interstitial)),
-           std::nullopt);
+      done(std::make_shared<Made>(link_, kind, unitId, NextResponseId(kind)), std::nullopt);
     } else {
       done(nullptr,
            answer.kind == TestAdLoad::Kind::Error ? std::optional(answer.error) : std::nullopt);
@@ -444,21 +445,14 @@ void TestAdNetwork::LoadInterstitialAd(const std::string& unitId, const AdReques
   });
 }
 
+void TestAdNetwork::LoadInterstitialAd(const std::string& unitId, const AdRequest& /*request*/,
+                                       LoadCompletion<InterstitialAd> done) {
+  LoadFullScreen<Interstitial>(AdUnitKind::Interstitial, unitId, std::move(done));
+}
+
 void TestAdNetwork::LoadRewardedAd(const std::string& unitId, const AdRequest& /*request*/,
                                    LoadCompletion<RewardedAd> done) {
-  Record(AdRequestKind::LoadRewarded, unitId);
-  const TestAdLoad answer = NextLoad(AdUnitKind::Rewarded, unitId);
-  Post([this, link = std::weak_ptr<Link>(link_), unitId, answer, done = std::move(done)] {
-    if (link.expired() || !done) return;
-    if (answer.kind == TestAdLoad::Kind::Ad) {
-      done(std::make_shared<Rewarded>(link_, AdUnitKind::Rewarded, unitId,
-                                      NextResponseId(AdUnitKind::Rewarded)),
-           std::nullopt);
-    } else {
-      done(nullptr,
-           answer.kind == TestAdLoad::Kind::Error ? std::optional(answer.error) : std::nullopt);
-    }
-  });
+  LoadFullScreen<Rewarded>(AdUnitKind::Rewarded, unitId, std::move(done));
 }
 
 // Full-screen shows.

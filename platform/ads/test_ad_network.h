@@ -158,6 +158,8 @@ class TestAdNetwork final : public AdNetwork {
   void Post(std::function<void()> fn);
   void Deliver();
   TestAdLoad NextLoad(AdUnitKind kind, const std::string& unitId);
+  template <typename Made, typename Ad>
+  void LoadFullScreen(AdUnitKind kind, const std::string& unitId, LoadCompletion<Ad> done);
   std::string NextResponseId(AdUnitKind kind);
   void AnswerConsent(bool given);
   // Full-screen shows.

@@ -45,6 +45,29 @@ bool PrepareDataDir(std::string& dataDir) {
   return true;
 }
 
+// The test ad network's settings from KIVANTA_ADS_CONSENT and KIVANTA_ADS_FILL; an unknown
+// value is reported and left out.
+platform::TestAdNetworkSettings AdSettingsFromEnvironment() {
+  platform::TestAdNetworkSettings ads;
+  const char* consent = std::getenv("KIVANTA_ADS_CONSENT");
+  if (consent != nullptr && *consent != '\0') {
+    if (const auto parsed = platform::ParseAdConsentSetting(consent)) {
+      ads.consent = *parsed;
+    } else {
+      platform::Log::Warning("KIVANTA_ADS_CONSENT is ask, given or refused; it is left out");
+    }
+  }
+  const char* fill = std::getenv("KIVANTA_ADS_FILL");
+  if (fill != nullptr && *fill != '\0') {
+    if (const auto parsed = platform::ParseAdFillSetting(fill)) {
+      ads.fill = *parsed;
+    } else {
+      platform::Log::Warning("KIVANTA_ADS_FILL is yes or no; it is left out");
+    }
+  }
+  return ads;
+}
+
 std::string BackendOrigin(const LaunchOptions& options) {
   if (!options.backendUrl.empty()) return options.backendUrl;
   const char* setting = std::getenv("KIVANTA_BACKEND_URL");
@@ -56,6 +79,7 @@ int RunGame(LaunchOptions options) {
   platform::Engine engine;
   platform::ServiceSettings settings;
   settings.dataDir = options.dataDir;
+  settings.testAds = AdSettingsFromEnvironment();
   platform::InstallServices(engine, settings);
   InstallHub();
   PlovanSDK::SetBackendOrigin(BackendOrigin(options));
@@ -98,6 +122,9 @@ int RunSnapshot(const LaunchOptions& options) {
     settings.dataDir = data_dir;
     settings.audio = platform::AudioDriverChoice::Silent;
     settings.secureBackend = platform::SecureStore::Backend::File;
+    // No consent form and no ads over the screen being pictured.
+    settings.testAds.consent = platform::TestAdConsent::Given;
+    settings.testAds.fill = false;
     platform::InstallServices(engine, settings);
     InstallHub();
 

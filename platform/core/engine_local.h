@@ -13,7 +13,8 @@ namespace platform {
 template <typename T>
 class EngineLocal {
  public:
-  explicit EngineLocal(T initial = T{}) : initial_(initial), value_(std::move(initial)) {}
+  EngineLocal() : EngineLocal(T{}) {}
+  explicit EngineLocal(T initial) : initial_(initial), value_(std::move(initial)) {}
 
   T& Get() {
     Sync();

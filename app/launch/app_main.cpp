@@ -45,25 +45,26 @@ bool PrepareDataDir(std::string& dataDir) {
   return true;
 }
 
-// The test ad network's settings from KIVANTA_ADS_CONSENT and KIVANTA_ADS_FILL; an unknown
-// value is reported and left out.
+// An environment setting read by parse; a value parse does not know is reported and left out.
+template <typename Parse>
+auto EnvironmentSetting(const char* name, Parse parse, const char* known)
+    -> decltype(parse(std::string_view())) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  auto parsed = parse(value);
+  if (!parsed) platform::Log::Warning(std::string(name) + " is " + known + "; it is left out");
+  return parsed;
+}
+
 platform::TestAdNetworkSettings AdSettingsFromEnvironment() {
   platform::TestAdNetworkSettings ads;
-  const char* consent = std::getenv("KIVANTA_ADS_CONSENT");
-  if (consent != nullptr && *consent != '\0') {
-    if (const auto parsed = platform::ParseAdConsentSetting(consent)) {
-      ads.consent = *parsed;
-    } else {
-      platform::Log::Warning("KIVANTA_ADS_CONSENT is ask, given or refused; it is left out");
-    }
+  if (const auto consent = EnvironmentSetting(
+          "KIVANTA_ADS_CONSENT", platform::ParseAdConsentSetting, "ask, given or refused")) {
+    ads.consent = *consent;
   }
-  const char* fill = std::getenv("KIVANTA_ADS_FILL");
-  if (fill != nullptr && *fill != '\0') {
-    if (const auto parsed = platform::ParseAdFillSetting(fill)) {
-      ads.fill = *parsed;
-    } else {
-      platform::Log::Warning("KIVANTA_ADS_FILL is yes or no; it is left out");
-    }
+  if (const auto fill =
+          EnvironmentSetting("KIVANTA_ADS_FILL", platform::ParseAdFillSetting, "yes or no")) {
+    ads.fill = *fill;
   }
   return ads;
 }

@@ -169,10 +169,10 @@ void TestAdViews::ShowInterstitial(FullScreenTaps taps) {
   Image* halo = MakePanel(root, "Halo", kPrimary.WithAlpha(0.35f), Sprite::Circle());
   halo->SetType(Image::Type::Simple);
   halo->SetRaycastTarget(false);
-  Place(&halo->gameObject(), {0.5f, 0.62f}, {560, 560});
+  Place(&halo->gameObject(), {0.5f, 0.66f}, {520, 520});
   Image* star = MakeIcon(root, "Art", IconKind::Star, kAccent, 300);
   star->SetRaycastTarget(false);
-  Place(&star->gameObject(), {0.5f, 0.62f}, {300, 300});
+  Place(&star->gameObject(), {0.5f, 0.66f}, {280, 280});
   MakeLabel(root, "Title", "Kivanta Test Ad", kDisplay, kTextOnPrimary, {0.5f, 0.42f}, {1000, 140},
             {}, true);
   MakeLabel(root, "Note", "A full-screen ad drawn by the test ad network", kBody,

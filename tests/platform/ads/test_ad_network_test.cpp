@@ -14,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/ui_system.h"
+#include "tests/platform/ui/ui_test_support.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -33,12 +34,7 @@ std::string Said(const std::optional<AdError>& error) {
 
 class TestAdNetworkTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    platform::Screen& screen = harness.engine().screen();
-    screen.widthPixels = 1080;
-    screen.heightPixels = 1920;
-    screen.safeAreaPixels = {0, 0, 1080, 1920};
-  }
+  void SetUp() override { uitest::SetScreen(harness, 1080, 1920); }
 
   TestAdNetwork& Make(TestAdConsent consent, bool fill = true) {
     platform::TestAdNetworkSettings settings{harness.dataDir(), consent, fill};

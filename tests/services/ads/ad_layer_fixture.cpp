@@ -1,5 +1,7 @@
 #include "tests/services/ads/ad_layer_fixture.h"
 
+#include "tests/platform/ui/ui_test_support.h"
+
 #include "app/frame/persistent_frame.h"
 #include "app/profile/tq_stats_data.h"
 #include "platform/core/scene.h"
@@ -18,10 +20,7 @@ void AdLayerTest::Boot(platform::TestAdNetworkSettings ads,
   TQ_StatsData::ResetSessionState();
   harness_ = std::make_unique<kvtest::Harness>(
       kvtest::HarnessOptions{.allServices = true, .ads = std::move(ads)});
-  platform::Screen& screen = harness_->engine().screen();
-  screen.widthPixels = 1080;
-  screen.heightPixels = 1920;
-  screen.safeAreaPixels = {0, 0, 1080, 1920};
+  uitest::SetScreen(*harness_, 1080, 1920);
   if (script) script(Network().script());
   platform::SceneManager::Register("AdsBoot", [](platform::Scene&) { BuildPersistentFrame(); });
   ASSERT_TRUE(harness_->engine().LoadNow("AdsBoot"));

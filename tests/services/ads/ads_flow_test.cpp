@@ -22,6 +22,7 @@
 #include "sudoku/game/yv_sub_bar.h"
 #include "sudoku/levels/difficulty.h"
 #include "sudoku/stats/stats_manager.h"
+#include "tests/platform/ui/ui_test_support.h"
 #include "tests/support/harness.h"
 
 namespace hub {
@@ -36,10 +37,7 @@ using platform::TestAdViews;
 class AdsFlow : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::Screen& screen = harness.engine().screen();
-    screen.widthPixels = 1080;
-    screen.heightPixels = 1920;
-    screen.safeAreaPixels = {0, 0, 1080, 1920};
+    uitest::SetScreen(harness, 1080, 1920);
     harness.wallClock().SetUtc(2026, 3, 18, 12);
     InstallHub();
     YV_InitManager::ResetRunState();

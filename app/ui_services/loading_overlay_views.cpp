@@ -2,6 +2,7 @@
 #include "app/ui_services/ui_services_views.h"
 #include "app/widgets/rotate_object.h"
 #include "platform/core/rect_transform.h"
+#include "platform/ui/back_actions.h"
 #include "platform/ui/build.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

@@ -1,6 +1,5 @@
 #include "app/frame/safe_frame.h"
 #include "app/navigation/scene_table.h"
-#include "app/scenes/back_key.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/ui/build.h"
@@ -32,7 +31,6 @@ platform::GameObject* BuildTabFrame(const std::string& name) {
   platform::MakePanel(canvas, "Backdrop", platform::Theme::kBackground);
   platform::GameObject* frame =
       MakeSafeFrame(canvas, {screen_views::kFrameWidth, screen_views::kFrameHeight});
-  platform::CreateGameObject("BackKey")->AddComponent<BackKeyGoesBack>();
   return frame;
 }
 

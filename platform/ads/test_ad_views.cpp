@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/ui/back_actions.h"
 #include "platform/ui/build.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -60,6 +61,7 @@ GameObject* MakeCloseButton(GameObject* parent, std::function<void()> onClose) {
   Button* close = MakeIconButton(parent, TestAdViews::kCloseButton, IconKind::Close,
                                  std::move(onClose), kCloseSize);
   Place(&close->gameObject(), {1, 1}, {kCloseSize, kCloseSize}, {-kEdge, -kEdge});
+  AddBackButton(*close);
   return &close->gameObject();
 }
 
@@ -87,6 +89,9 @@ void TestAdViews::ShowConsentForm(std::function<void(bool)> onAnswer) {
                                  std::function<void()>{});
   GameObject* form = &scrim->gameObject();
   consent_form_ = form;
+  // The form has no back action; like taps, the back key reaches nothing behind it.
+  consent_blocker_ = BackActions::Get().AddBlocker(
+      [shown = Handle<GameObject>(form)] { return shown && shown->activeInHierarchy(); });
 
   Image* card = MakePanel(form, "Card", kSurface, Sprite::RoundedRect(kRadiusLarge));
   Place(&card->gameObject(), {0.5f, 0.5f}, {920, 960});
@@ -114,6 +119,10 @@ void TestAdViews::ShowConsentForm(std::function<void(bool)> onAnswer) {
 void TestAdViews::HideConsentForm() {
   if (GameObject* form = consent_form_.Get()) Destroy(form);
   consent_form_.Reset();
+  if (BackActions* actions = BackActions::Find(); actions != nullptr && consent_blocker_ != 0) {
+    actions->RemoveBlocker(consent_blocker_);
+  }
+  consent_blocker_ = 0;
 }
 
 bool TestAdViews::consentFormShown() const {
@@ -207,6 +216,7 @@ void TestAdViews::ShowVideo(double seconds, FullScreenTaps taps) {
   Button* skip =
       MakeButton(root, kSkipButton, "Skip", std::move(taps.onSkip), ButtonStyle::Secondary);
   Place(&skip->gameObject(), {1, 1}, {220, 96}, {-kEdge, -kEdge});
+  AddBackButton(*skip);
   skip_ = &skip->gameObject();
   GameObject* close = MakeCloseButton(root, std::move(taps.onClose));
   close->SetActive(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -14,7 +15,8 @@ class Text;
 
 // What the test ad network draws, on its overlay above the whole game: the consent form, its
 // banner strips along the bottom, the full-window interstitial and the rewarded video. The
-// views only draw and report taps; the network decides what they mean.
+// views only draw and report taps; the network decides what they mean. The back key does what
+// the ad's close button (or Skip) does; while the consent form shows it does nothing.
 class TestAdViews {
  public:
   // The height the banner strip takes, in canvas units of the 1080 x 1920 portrait reference
@@ -62,6 +64,7 @@ class TestAdViews {
 
   ServiceOverlay overlay_;
   Handle<GameObject> consent_form_;
+  std::uint64_t consent_blocker_ = 0;
   std::map<int, Handle<GameObject>> banners_;
   Handle<GameObject> full_screen_;
   Handle<Text> countdown_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
 #include "platform/device/system_facts.h"
+#include "platform/ui/back_actions.h"
 #include "platform/ui/build.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform_utility.h"
@@ -92,6 +94,13 @@ class TestAdNetworkTest : public ::testing::Test {
     ad.OnFullScreenContentClosed += [this] { events.push_back("closed"); };
     ad.OnFullScreenContentFailed +=
         [this](const AdError& error) { events.push_back("failed " + error.message); };
+  }
+
+  void PressBack() {
+    harness.engine().input().QueueKeyDown(platform::KeyCode::Escape);
+    harness.Step();
+    harness.engine().input().QueueKeyUp(platform::KeyCode::Escape);
+    harness.Step();
   }
 
   kvtest::Harness harness;
@@ -418,6 +427,48 @@ TEST_F(TestAdNetworkTest, ABannerStripsTheBottomAtTheScreensScaleOnceItHasAnAd) 
   harness.Step();
   EXPECT_EQ(failure, "No fill");
   EXPECT_FALSE(network->bannerShown());
+}
+
+TEST_F(TestAdNetworkTest, TheBackKeyClosesTheAdSkipsTheVideoAndDoesNothingOnTheConsentForm) {
+  Make(TestAdConsent::Stored);
+  // Something of the game's with a back action, under everything the network shows.
+  platform::GameObject* canvas = platform::MakeCanvas("Game");
+  int backs = 0;
+  platform::AddBackButton(*platform::MakeButton(canvas, "GameBack", "Back", [&backs] { ++backs; }));
+  AskForConsent();
+  ASSERT_TRUE(network->consentFormShown());
+  PressBack();
+  EXPECT_TRUE(network->consentFormShown());
+  EXPECT_EQ(backs, 0);
+  ASSERT_TRUE(harness.Tap(TestAdViews::kConsentButton));
+  harness.Step();
+
+  Initialize();
+  std::shared_ptr<platform::InterstitialAd> interstitial = LoadInterstitial();
+  Listen(*interstitial);
+  interstitial->Show();
+  harness.Step();
+  PressBack();
+  EXPECT_FALSE(network->fullScreenShown().has_value());
+  harness.Step();
+  EXPECT_EQ(events.back(), "closed");
+
+  for (const double watched : {1.0, TestAdNetwork::kVideoSeconds + 0.1}) {
+    SCOPED_TRACE(watched);
+    std::shared_ptr<platform::RewardedAd> video = LoadRewarded();
+    events.clear();
+    Listen(*video);
+    video->Show([this](const platform::AdReward&) { events.push_back("earned"); });
+    harness.StepSeconds(watched);
+    PressBack();
+    harness.Step();
+    EXPECT_FALSE(network->fullScreenShown().has_value());
+    EXPECT_EQ(events.back(), "closed");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "earned"), watched > 5 ? 1 : 0);
+  }
+  EXPECT_EQ(backs, 0);
+  PressBack();
+  EXPECT_EQ(backs, 1) << "with nothing of the network's shown, the game has the key again";
 }
 
 TEST(TestAdSettingsTest, EnvironmentValuesReadAsSettings) {

@@ -80,6 +80,11 @@ TEST_F(InterstitialShow, ACleanUpInTheDelayPlaysNothingStampsTheTimeAndLeavesAdB
   EXPECT_TRUE(OverlayShown());
   ASSERT_TRUE(harness().Tap("YV_Managers/View_AdsBreak/View/Background"));
   EXPECT_FALSE(OverlayShown());
+  // The back key does what the tap does.
+  Overlay().Show("Ad Break", false);
+  harness().engine().input().QueueKeyDown(platform::KeyCode::Escape);
+  harness().Step();
+  EXPECT_FALSE(OverlayShown());
 }
 
 TEST_F(InterstitialShow, AFailedOpenIsLoggedAndNeitherReloadsNorHidesAdBreak) {

@@ -11,13 +11,13 @@
 #include "ludo/engine/ludo_game_manager.h"
 #include "ludo/engine/ludo_local_storage.h"
 #include "ludo/scenes/ludo_scenes.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/input.h"
 #include "platform/core/rect_transform.h"
 #include "platform/core/scene.h"
 #include "platform/ui/ui_system.h"
 #include "sdk/core/core.h"
-#include "services/ads/ads_wrapper.h"
 
 namespace ludo::ludotest {
 
@@ -30,7 +30,6 @@ platform::GameObject* FindUnder(const std::string& name, const std::string& path
 
 void LudoTest::SetUp() {
   Ludo_LocalStorage::ResetForTests();
-  hub::Ads_Wrapper::ResetForTests();
   PlovanSDK::Core::Reset();
   platform::Screen& screen = harness.engine().screen();
   screen.widthPixels = 1080;
@@ -45,7 +44,6 @@ void LudoTest::SetUp() {
 
 void LudoTest::TearDown() {
   hub::SetGameInstaller({});
-  hub::Ads_Wrapper::ResetForTests();
   hub::TQ_StatsData::ResetSessionState();
   Ludo_LocalStorage::ResetForTests();
 }
@@ -184,6 +182,13 @@ std::vector<int> LudoTest::AllSteps() {
   for (const auto& peg : Engine().pegLocationManager->pegsList)
     steps.push_back(peg->pegCurrentValue);
   return steps;
+}
+
+int LudoTest::Played(const std::string& clip) {
+  int count = 0;
+  for (const platform::PlayedClip& played : platform::AudioSystem::Find()->PlayedClips())
+    count += played.name == clip ? 1 : 0;
+  return count;
 }
 
 int LudoTest::HandOvers() const {

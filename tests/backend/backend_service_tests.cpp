@@ -144,11 +144,30 @@ TEST_F(BackendServiceTest, RewardTokenIsStablePerPlayerAndDeviceAlone) {
   std::string token = RewardToken("100001");
   EXPECT_EQ(RewardToken("100001"), token);
   EXPECT_NE(RewardToken("100002"), token);
-  HttpReply byDevice = client.Post(
-      kTimeApi, "register",
-      {{"player_id", ""}, {"game_id", 1}, {"device_id", "device-0001"}, {"session_token", "t"}});
+  HttpReply byDevice =
+      client.Post(kTimeApi, "register", {{"player_id", ""}, {"game_id", 1}, {"device_id", "d-1"}});
   EXPECT_TRUE(byDevice.Ok());
   EXPECT_EQ(client.Post(kTimeApi, "register", {{"player_id", ""}, {"game_id", 1}}).status, 400);
+}
+
+TEST_F(BackendServiceTest, ARewardRegisterWithASessionNamesThatSessionsPlayer) {
+  const Account ann = RegisterDevice(client, "device-ann-0001");
+  const Account bob = RegisterDevice(client, "device-bob-0001");
+  auto reg = [this](const std::string& playerId, const std::string& token) {
+    return client.Post(kTimeApi, "register",
+                       {{"player_id", playerId},
+                        {"game_id", 1},
+                        {"device_id", "device-ann-0001"},
+                        {"session_token", token}});
+  };
+  HttpReply own = reg(ann.playerId, ann.sessionToken);
+  ASSERT_TRUE(own.Ok()) << own.body;
+  EXPECT_FALSE(own.json.value("token", "").empty());
+  EXPECT_EQ(reg(bob.playerId, ann.sessionToken).Error(), "invalid_session");
+  EXPECT_EQ(reg(ann.playerId, "forged-token").Error(), "invalid_session");
+  EXPECT_EQ(reg("", ann.sessionToken).Error(), "invalid_session");
+  backend.RevokeSessions(ann.playerId);
+  EXPECT_EQ(reg(ann.playerId, ann.sessionToken).Error(), "invalid_session");
 }
 
 TEST_F(BackendServiceTest, ClaimGrantsThenTooSoonUntilTheCooldownPasses) {

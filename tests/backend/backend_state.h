@@ -98,6 +98,8 @@ class BackendState {
   StoredPlayer* Authenticate(const Call& call, bool withDevice, Reply& refusal);
   // The player of a live session token alone (invite actions).
   StoredPlayer* AuthenticateToken(const Call& call, Reply& refusal);
+  // The token names a live session of that player (an empty id has none).
+  bool IsSessionOf(const std::string& token, const std::string& playerId) const;
   std::string OpenSession(const std::string& playerId, const std::string& deviceId);
   StoredPlayer& CreatePlayer();
   Json Profile(const StoredPlayer& player) const;

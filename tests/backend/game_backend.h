@@ -52,6 +52,8 @@
 //   daily_puzzle 24 h; weekly 7 days; ads_bonus 1 h; SetRewardCooldown adds or changes one), else
 //   "too_soon" with the wait; a claim within twice the cooldown of the last one grows the streak.
 //   status lists every known type under "rewards" with its wait_seconds.
+// - A time-path register carrying a session token is refused "invalid_session" unless the token
+//   is a live session of the player id it names.
 // - The clock (now, reward timing, the request log) is SetServerTime's value once set, else the
 //   real clock.
 //

@@ -37,9 +37,12 @@ Reply BackendState::RewardRegister(const Call& call) {
   std::string playerId = fields.OptionalText("player_id");
   std::int64_t gameId = fields.Number("game_id");
   std::string deviceId = fields.OptionalText("device_id");
-  fields.OptionalText("session_token");
+  std::string sessionToken = fields.OptionalText("session_token");
   if (!fields.Ok()) return fields.Problem();
   if (playerId.empty() && deviceId.empty()) return BadRequest("missing_field: player_id");
+  if (!sessionToken.empty() && !IsSessionOf(sessionToken, playerId)) {
+    return Refusal("invalid_session");
+  }
   std::string owner =
       fmt::format("{}:{}", gameId, playerId.empty() ? "device:" + deviceId : "player:" + playerId);
   std::string token;

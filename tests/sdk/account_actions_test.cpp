@@ -17,7 +17,7 @@
 #include "sdk/player/player_module.h"
 #include "tests/sdk/account_calls.h"
 #include "tests/sdk/sdk_fixture.h"
-#include "tests/support/case_name.h"
+#include "tests/support/test_name.h"
 
 namespace sdktest {
 namespace {
@@ -120,7 +120,9 @@ TEST_P(AccountAnswerTest, FailsWithTheActionsTextOnceAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AccountAnswerTest, ::testing::ValuesIn(AnswerCases()),
-                         kvtest::CaseName<AnswerCase>);
+                         [](const ::testing::TestParamInfo<AnswerCase>& info) {
+                           return kvtest::TestNameOf(info.param.name);
+                         });
 
 class AccountActionsTest : public SdkTest {
  protected:

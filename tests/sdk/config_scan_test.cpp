@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "sdk/config/config_module.h"
-#include "tests/support/case_name.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -91,7 +91,9 @@ const ScanCase kScanCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Replies, ConfigScanTest, ::testing::ValuesIn(kScanCases),
-                         kvtest::CaseName<ScanCase>);
+                         [](const ::testing::TestParamInfo<ScanCase>& info) {
+                           return kvtest::TestNameOf(info.param.name);
+                         });
 
 TEST(ConfigParseTest, EachParseStartsFromAnEmptyMap) {
   ConfigModule config;

@@ -14,7 +14,6 @@
 #include "sdk/player/player_module.h"
 #include "sdk/time/time_module.h"
 #include "tests/sdk/sdk_fixture.h"
-#include "tests/support/case_name.h"
 
 namespace sdktest {
 namespace {
@@ -175,7 +174,9 @@ TEST_F(SilentServerTest, ARequestOfAnEndedRoutineIsAborted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultTest, ::testing::ValuesIn(kFaults),
-                         kvtest::CaseName<FaultCase>);
+                         [](const ::testing::TestParamInfo<FaultCase>& info) {
+                           return TestNameOf(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace sdktest

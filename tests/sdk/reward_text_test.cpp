@@ -6,7 +6,7 @@
 #include <string>
 
 #include "sdk/rewards/rewards_module.h"
-#include "tests/support/case_name.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -70,6 +70,8 @@ const StatusCase kStatusCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Replies, StatusScanTest, ::testing::ValuesIn(kStatusCases),
-                         kvtest::CaseName<StatusCase>);
+                         [](const ::testing::TestParamInfo<StatusCase>& info) {
+                           return kvtest::TestNameOf(info.param.name);
+                         });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,8 +18,11 @@
 #include "tests/backend/game_backend.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_name.h"
 
 namespace sdktest {
+
+using kvtest::TestNameOf;
 
 // Real time a loopback exchange may take before a test gives up on it.
 inline constexpr double kWallLimitSeconds = 10.0;

@@ -16,7 +16,7 @@
 #include "sdk/rewards/rewards_module.h"
 #include "tests/sdk/account_calls.h"
 #include "tests/sdk/sdk_fixture.h"
-#include "tests/support/case_name.h"
+#include "tests/support/test_name.h"
 
 namespace sdktest {
 namespace {
@@ -192,7 +192,9 @@ TEST_P(ServiceFaultTest, AnswersOnceAndLeavesTheSessionAndTheData) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ServiceFaultTest, ::testing::ValuesIn(FaultCases()),
-                         kvtest::CaseName<FaultCase>);
+                         [](const ::testing::TestParamInfo<FaultCase>& info) {
+                           return kvtest::TestNameOf(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace sdktest

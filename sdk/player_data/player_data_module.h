@@ -212,7 +212,8 @@ class PlayerDataModule {
   // Local changes made so far (writes and merges that changed something): a save in flight
   // tells by it whether a newer change came.
   std::uint64_t change_count_ = 0;
-  // Sign-outs so far: a save answered after one belongs to the account that was signed out.
+  // Sign-outs and moves onto another account so far: a save answered after one belongs to the
+  // account that was left.
   std::uint64_t clear_count_ = 0;
 };
 

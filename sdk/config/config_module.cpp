@@ -1,7 +1,5 @@
 #include "sdk/config/config_module.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>

@@ -142,7 +142,7 @@ TEST_F(ConfigRewardsTest, WithoutASessionTheRegisterBodyHasNoToken) {
   ASSERT_TRUE(body.has_value());
   EXPECT_EQ((*body)["player_id"], "");
   EXPECT_FALSE(body->contains("session_token"));
-  EXPECT_FALSE(rewards().Token().empty()) << "a token of the device alone";
+  EXPECT_FALSE(rewards().Token().empty()) << "a token all the same";
 }
 
 TEST_F(ConfigRewardsTest, AClaimWithoutATokenRegistersFirstThenGrantsThenIsTooSoon) {

@@ -8,6 +8,7 @@
 #include "platform/json/json.h"
 #include "platform/net/url.h"
 #include "platform/prefs/player_prefs.h"
+#include "sdk/core/ascii_text.h"
 #include "sdk/core/core.h"
 #include "sdk/host/plovan_sdk_manager.h"
 #include "sdk/player/player_module.h"
@@ -20,15 +21,6 @@ using platform::PlayerPrefs;
 
 constexpr const char* kAlreadyApplied = "already_applied";
 constexpr const char* kWhatsAppSendLink = "whatsapp://send?text=";
-
-// Upper-cased by ASCII rules only, whatever the process locale.
-std::string UpperAscii(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
 
 std::string TokenOnlyBody(std::string_view token) {
   return JsonBody().Text("session_token", token).str();
@@ -126,7 +118,7 @@ platform::Routine InviteModule::DoApplyCode(std::string code,
   if (token.empty()) co_return;
   ScopedRequest request(
       Post("apply",
-           JsonBody().Text("session_token", token).Text("invite_code", UpperAscii(code)).str()));
+           JsonBody().Text("session_token", token).Text("invite_code", ascii::Upper(code)).str()));
   co_await request.Send();
   std::optional<ApplyResult> reply;
   if (TransportSuccess(request.request())) reply = Parse<ApplyResult>(request.request().text());

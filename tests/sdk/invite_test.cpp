@@ -626,6 +626,63 @@ TEST_F(InviteTest, SigningOutDropsTheCodeAndTheNextStartTakesTheNewAccountsOwn) 
   EXPECT_EQ(Invites().InviteCode, MeStored()->inviteCode);
 }
 
+TEST_F(InviteTest, MovingOntoAnotherAccountDropsTheCodeAndTheNextShareTakesThatAccountsOwn) {
+  Start();
+  PlayerModule& player = PlayerModule::Instance();
+  const std::string myCode = Invites().InviteCode;
+  auto codeOf = [this](const kvtest::Account& account) {
+    return client_.Post(kvtest::kInviteApi, "get_code", {{"session_token", account.sessionToken}})
+        .json.value("code", std::string());
+  };
+  auto recover = [&](const std::string& recoveryCode) {
+    bool ok = false;
+    EXPECT_TRUE(
+        Run(player.Recover(recoveryCode, [&](bool result, const std::string&) { ok = result; })));
+    return ok;
+  };
+
+  // Recovering this very account keeps its code.
+  ASSERT_TRUE(recover(player.RecoveryCode()));
+  EXPECT_EQ(Invites().InviteCode, myCode);
+
+  // Recovery onto another account.
+  const kvtest::Account other = Other("other-device-0002");
+  const std::string otherCode = codeOf(other);
+  Invites().Conversions = 4;
+  ASSERT_TRUE(recover(other.recoveryCode));
+  EXPECT_EQ(player.PlayerId(), other.playerId);
+  EXPECT_EQ(Invites().InviteCode, "");
+  EXPECT_EQ(Invites().InviteUrl, "");
+  EXPECT_EQ(Invites().Conversions, 0);
+  EXPECT_FALSE(PlayerPrefs::HasKey(InviteModule::CODE_PREF));
+  EXPECT_FALSE(PlayerPrefs::HasKey(InviteModule::URL_PREF));
+  Invites().ShareNative("Kivanta");
+  Settle();
+  EXPECT_EQ(Invites().InviteCode, otherCode);
+  EXPECT_EQ(Device().lastClipboardText().find("Use my invite code " + otherCode + " "), 0u);
+
+  // A cross-device e-mail sign-in onto a third account, whose address it verified before.
+  const kvtest::Account third = Other("third-device-0003");
+  const std::string email = "third@example.com";
+  ASSERT_TRUE(
+      client_.Post(kvtest::kPlayerApi, "send_otp", kvtest::Credentials(third, {{"email", email}}))
+          .Ok());
+  ASSERT_TRUE(client_
+                  .Post(kvtest::kPlayerApi, "verify_otp",
+                        kvtest::Credentials(
+                            third, {{"email", email}, {"otp", *backend_.LastOtpFor(email)}}))
+                  .Ok());
+  ASSERT_TRUE(Run(player.SendEmailOTP(email, nullptr)));
+  bool verified = false;
+  ASSERT_TRUE(
+      Run(player.VerifyEmailOTP(email, *backend_.LastOtpFor(email),
+                                [&](bool ok, int, int, const std::string&) { verified = ok; })));
+  ASSERT_TRUE(verified);
+  EXPECT_EQ(player.PlayerId(), third.playerId);
+  EXPECT_EQ(Invites().InviteCode, "");
+  EXPECT_FALSE(PlayerPrefs::HasKey(InviteModule::CODE_PREF));
+}
+
 TEST_F(InviteTest, ACodeReplyForAnAccountLeftMeanwhileIsNotTaken) {
   Start();
   backend_.SetFault("get_code", kvtest::Fault::Hold());

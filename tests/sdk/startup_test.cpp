@@ -40,7 +40,7 @@ TEST_F(StartupTest, FirstStartRegistersStoresTheCredentialsAndRaisesReady) {
   EXPECT_EQ(ready_events_, 1);
   EXPECT_EQ(loaded, 1);
   EXPECT_EQ(backend_.RequestCount("now"), 1);
-  EXPECT_EQ(backend_.RequestCount("register"), 1);
+  EXPECT_EQ(backend_.RequestCount("/player/api.php", "register"), 1);
   EXPECT_EQ(backend_.RequestCount("load"), 0);
   ASSERT_EQ(backend_.Players().size(), 1u);
   const kvtest::StoredPlayer stored = backend_.Players()[0];
@@ -110,7 +110,7 @@ TEST_F(StartupTest, SecondStartLoadsTheStoredSession) {
   GameRun& second = StartGame();
   (void)second;
   EXPECT_EQ(ready_events_, 1);
-  EXPECT_EQ(backend_.RequestCount("register"), 1);
+  EXPECT_EQ(backend_.RequestCount("/player/api.php", "register"), 1);
   EXPECT_EQ(backend_.RequestCount("load"), 1);
   const kvtest::RecordedRequest load = backend_.RequestsFor("load")[0];
   EXPECT_EQ(load.replyStatus, 200);
@@ -132,7 +132,7 @@ TEST_F(StartupTest, RejectedSessionRegistersAndStoresTheNewSession) {
   StartGame();
   EXPECT_EQ(ready_events_, 1);
   EXPECT_EQ(backend_.RequestCount("load"), 1);
-  EXPECT_EQ(backend_.RequestCount("register"), 2);
+  EXPECT_EQ(backend_.RequestCount("/player/api.php", "register"), 2);
   const std::string newToken = StoredToken();
   EXPECT_NE(newToken, oldToken);
   EXPECT_TRUE(backend_.IsSessionValid(newToken));
@@ -148,7 +148,7 @@ TEST_F(StartupTest, RejectedSessionWhoseRegistrationFailsRegistersOnceMore) {
   backend_.SetFault("/player/api.php", "register", kvtest::Fault::Status(500).Times(1));
 
   StartGame();
-  EXPECT_EQ(backend_.RequestCount("register"), 3);
+  EXPECT_EQ(backend_.RequestCount("/player/api.php", "register"), 3);
   EXPECT_EQ(logs_.Count("[Player] Register failed: "), 1);
   EXPECT_TRUE(backend_.IsSessionValid(StoredToken()));
   EXPECT_EQ(ready_events_, 1);
@@ -203,7 +203,8 @@ TEST_F(StartupTest, OldCredentialsMoveOutOfThePreferenceStore) {
 
   StartGame();
   EXPECT_EQ(backend_.RequestCount("load"), 1);
-  EXPECT_EQ(backend_.RequestCount("register"), 1) << "the moved session was loaded";
+  EXPECT_EQ(backend_.RequestCount("/player/api.php", "register"), 1)
+      << "the moved session was loaded";
   EXPECT_EQ(StoredToken(), token);
   EXPECT_EQ(StoredRecoveryCode(), recovery);
   EXPECT_FALSE(PlayerPrefs::HasKey(PlayerModule::TOKEN_PREF));
@@ -295,7 +296,7 @@ TEST_F(StartupTest, TheHostOutlivesSceneLoadsAndALaterSceneHostRemovesItself) {
   EXPECT_EQ(Core::Config().GameId, 1);
   EXPECT_EQ(Core::Config().Env, "prod");
   EXPECT_EQ(ready_events_, 1);
-  EXPECT_EQ(backend_.RequestCount("register"), 1);
+  EXPECT_EQ(backend_.RequestCount("/player/api.php", "register"), 1);
 
   // The host goes on working after the load.
   run.engine().SetPaused(true);
@@ -323,7 +324,7 @@ TEST_F(StartupTest, HostSettingsReachTheConfiguration) {
       [](PlovanSDK::PlovanSDKManager& host) { host.baseUrl = "https://designer.example"; });
   EXPECT_EQ(Core::Config().BaseUrl, backend_.BaseUrl());
   EXPECT_TRUE(second.StepUntil([] { return Core::IsReady(); }));
-  EXPECT_EQ(backend_.RequestCount("register"), 1);
+  EXPECT_EQ(backend_.RequestCount("/player/api.php", "register"), 1);
 }
 
 TEST_F(StartupTest, ASubscriberThatThrowsEndsOnlyItsStep) {

@@ -17,10 +17,10 @@
 #include "sdk/invite/invite_module.h"
 #include "tests/fuzz/sdk_fuzz_world.h"
 
-using kvfuzz::Require;
+using sdkfuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  kvfuzz::World& world = kvfuzz::TheWorld();
+  sdkfuzz::World& world = sdkfuzz::TheWorld();
   world.prefs->DeleteAll();
   const std::string_view link(reinterpret_cast<const char*>(data), size);
 

@@ -30,9 +30,9 @@ namespace {
 using namespace PlovanSDK;
 using platform::PlayerPrefs;
 
-using kvfuzz::InstallTransport;
-using kvfuzz::Require;
-using kvfuzz::RunToEnd;
+using sdkfuzz::InstallTransport;
+using sdkfuzz::Require;
+using sdkfuzz::RunToEnd;
 
 constexpr int kStatuses[] = {200, 200, 200, 400, 500};
 constexpr const char* kOldCode = "OLD123";
@@ -120,10 +120,10 @@ void RunCase(std::uint8_t selector, int status, const std::string& body) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  kvfuzz::World& world = kvfuzz::TheWorld();
+  sdkfuzz::World& world = sdkfuzz::TheWorld();
   Core::Reset();
   world.prefs->DeleteAll();
-  kvfuzz::SignIn();
+  sdkfuzz::SignIn();
   const std::string body(reinterpret_cast<const char*>(data) + 2, size - 2);
   RunCase(data[0], kStatuses[data[1] % std::size(kStatuses)], body);
   SetFakeTransport(nullptr);

@@ -1,10 +1,10 @@
 #pragma once
 
-// What the SDK's fuzz targets share: one engine for the whole run on a manual clock, with the
-// device and the preference store in a temporary folder and no HTTP client; a fake transport
-// that answers the fuzzed action with the input and every other action with a fixed good reply;
-// routines run to their end; a player signed in through that transport. Header only: every
-// tests/fuzz/<name>.cpp is a target of its own.
+// What the invite client's fuzz targets share: one engine for the whole run on a manual clock,
+// with the device and the preference store in a temporary folder and no HTTP client; a fake
+// transport that answers the fuzzed action with the input and every other action with a fixed
+// good reply; routines run to their end; a player signed in through that transport. Header
+// only: every tests/fuzz/<name>.cpp is a target of its own.
 
 #include <cstdint>
 #include <cstdlib>
@@ -23,7 +23,7 @@
 #include "sdk/core/envelope.h"
 #include "sdk/player/player_module.h"
 
-namespace kvfuzz {
+namespace sdkfuzz {
 
 // The player the fixed registration reply signs in.
 inline constexpr const char* kMe = "42";
@@ -124,4 +124,4 @@ inline void SignIn() {
   Require(PlovanSDK::PlayerModule::Instance().SessionToken() == kMyToken);
 }
 
-}  // namespace kvfuzz
+}  // namespace sdkfuzz

@@ -55,13 +55,11 @@ struct ColliderEntry {
   BodyEntry* body = nullptr;  // the body that moves it; null when static
   bool trigger = false;       // as built
   ColliderShape shape;        // as built
-  Vector3 scale;              // its object's lossy scale, as built
   std::unique_ptr<btCollisionShape> btShape;
   // Its own collision object: a static solid collider or any trigger. A body's solid colliders
   // are the body's shape instead.
   std::unique_ptr<btCollisionObject> object;
   Pose pose;  // static: its world pose as last taken; attached: its pose on the body object
-  int layer = 0;
   std::uint64_t materialVersion = 0;
   const PhysicMaterial* material = nullptr;
 
@@ -134,8 +132,9 @@ struct PhysicsWorld::Impl {
   void RemoveCollider(physics_detail::ColliderEntry* entry, bool memoryGoing);
   void RemoveBody(physics_detail::BodyEntry* entry);
 
-  // Before a step or a query: what code changed.
+  // Before a step: what code changed. Before a query: only what joined or left the world.
   void Refresh();
+  void RefreshMembers();
   void SyncPoses();
   void Attach();
   void BuildCollider(physics_detail::ColliderEntry& entry);
@@ -150,6 +149,9 @@ struct PhysicsWorld::Impl {
   void Step();
   void BeforeSolve(float dt);  // drag and the friction of what bodies rest on
   void AfterStep();
+
+  // Queries (physics_queries.cpp): the nearest hit, or every hit nearest first.
+  std::vector<RaycastHit> Walk(const PhysicsWorld::Cast& cast, bool all);
 
   // Contacts (physics_contacts.cpp).
   void TrackPairs();

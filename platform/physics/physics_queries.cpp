@@ -6,6 +6,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_internal.h"
+#include "platform/physics/sweep.h"
 
 namespace platform {
 
@@ -15,93 +16,96 @@ namespace {
 
 // A collider the query may report: alive (it leaves the world the moment it is destroyed), in
 // an active object, on a layer of the mask.
-const ColliderEntry* Reportable(const btCollisionObject* object, int child, int layerMask) {
-  const ColliderEntry* entry = ResolveEntry(object, child);
-  if (entry == nullptr || !entry->collider->IsAlive()) return nullptr;
-  const GameObject& owner = entry->collider->gameObject();
-  if (!owner.IsAlive() || !owner.activeInHierarchy()) return nullptr;
+bool Reportable(const ColliderEntry& entry, int layerMask) {
+  if (!entry.collider->IsAlive()) return false;
+  const GameObject& owner = entry.collider->gameObject();
+  if (!owner.IsAlive() || !owner.activeInHierarchy()) return false;
   const int layer = owner.layer();
-  if (layer < 0 || layer > 31 || (layerMask & (1 << layer)) == 0) return nullptr;
-  return entry;
+  return layer >= 0 && layer <= 31 && (layerMask & (1 << layer)) != 0;
 }
 
-int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) {
-  return info != nullptr ? info->m_triangleIndex : -1;
+// The collider's shape where it is now in the world, as the casts see it.
+sweep::Shape WorldShape(const ColliderEntry& entry, const btTransform& pose) {
+  const Vector3 center = FromBullet(pose.getOrigin());
+  const btQuaternion q = pose.getRotation();
+  const Quaternion rotation{q.x(), q.y(), q.z(), q.w()};
+  const ColliderShape& shape = entry.shape;
+  switch (shape.kind) {
+    case ColliderShape::Kind::Sphere:
+      return sweep::Shape::Sphere(center, shape.radius);
+    case ColliderShape::Kind::Capsule: {
+      const Vector3 axis = rotation * (shape.axis == 0   ? Vector3{1, 0, 0}
+                                       : shape.axis == 2 ? Vector3{0, 0, 1}
+                                                         : Vector3{0, 1, 0});
+      const Vector3 reach = axis * std::max(0.0f, shape.height / 2 - shape.radius);
+      return sweep::Shape::Capsule(center - reach, center + reach, shape.radius);
+    }
+    case ColliderShape::Kind::Box:
+      return sweep::Shape::Box(center, rotation, shape.halfExtents);
+  }
+  return sweep::Shape::Sphere(center, shape.radius);
 }
 
 struct Found {
   const ColliderEntry* entry = nullptr;
-  float fraction = 1;
-  btVector3 point;
-  btVector3 normal;
+  sweep::Hit hit;
 };
 
-// Every hit of a ray, one per collider part. A ray that starts inside a shape does not report
-// it (Bullet's rule).
-class RayHits final : public btCollisionWorld::RayResultCallback {
+// Walks what the broadphase finds along the cast and tests each collider exactly. A collider
+// the cast overlaps where it starts is skipped, so a cast from inside one passes out of it.
+class CastWalk final : public btBroadphaseRayCallback {
  public:
-  RayHits(btVector3 from, btVector3 to, int layerMask, bool all)
-      : from_(from), to_(to), layer_mask_(layerMask), all_(all) {}
-
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
-    const ColliderEntry* entry =
-        Reportable(result.m_collisionObject, ChildIndex(result.m_localShapeInfo), layer_mask_);
-    if (entry == nullptr) return m_closestHitFraction;
-    Found found;
-    found.entry = entry;
-    found.fraction = result.m_hitFraction;
-    found.point = from_.lerp(to_, result.m_hitFraction);
-    found.normal = normalInWorld ? result.m_hitNormalLocal
-                                 : result.m_collisionObject->getWorldTransform().getBasis() *
-                                       result.m_hitNormalLocal;
-    m_collisionObject = result.m_collisionObject;
-    if (all_) {
-      hits.push_back(found);
-      return m_closestHitFraction;
+  CastWalk(const sweep::Shape& moving, Vector3 direction, float length, int layerMask, bool all)
+      : moving_(moving), direction_(direction), length_(length), layer_mask_(layerMask), all_(all) {
+    const btVector3 d = ToBullet(direction);
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = d[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / d[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
     }
-    hits.assign(1, found);
-    m_closestHitFraction = result.m_hitFraction;
-    return result.m_hitFraction;
+    m_lambda_max = length;
   }
 
-  std::vector<Found> hits;
+  bool process(const btBroadphaseProxy* proxy) override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (object == nullptr || proxy->m_collisionFilterGroup == 0) return true;
+    if (object->getUserIndex() == kColliderObject) {
+      Test(*static_cast<const ColliderEntry*>(object->getUserPointer()),
+           object->getWorldTransform());
+    } else if (object->getUserIndex() == kBodyObject) {
+      const auto* body = static_cast<const BodyEntry*>(object->getUserPointer());
+      for (const ColliderEntry* solid : body->solids) {
+        Test(*solid, body->solids.size() == 1
+                         ? object->getWorldTransform()
+                         : object->getWorldTransform() * ToBullet(solid->pose));
+      }
+    }
+    return true;
+  }
+
+  std::vector<Found> found;
 
  private:
-  btVector3 from_, to_;
+  void Test(const ColliderEntry& entry, const btTransform& pose) {
+    if (!Reportable(entry, layer_mask_)) return;
+    const float limit = all_ || found.empty() ? length_ : found.front().hit.distance;
+    const auto hit = sweep::Cast(moving_, direction_, limit, WorldShape(entry, pose));
+    if (!hit.has_value() || hit->distance <= 0) return;
+    if (all_) {
+      found.push_back({&entry, *hit});
+    } else {
+      found.assign(1, {&entry, *hit});
+    }
+  }
+
+  sweep::Shape moving_;
+  Vector3 direction_;
+  float length_;
   int layer_mask_;
   bool all_;
 };
 
-// The first hit of a moving shape. A shape it overlaps where it starts comes back at fraction 0
-// when the cast moves into it; it is skipped, so the cast passes out of it.
-class SweepHit final : public btCollisionWorld::ConvexResultCallback {
- public:
-  explicit SweepHit(int layerMask) : layer_mask_(layerMask) {}
-
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
-                           bool normalInWorld) override {
-    if (result.m_hitFraction <= 0) return m_closestHitFraction;
-    const ColliderEntry* entry =
-        Reportable(result.m_hitCollisionObject, ChildIndex(result.m_localShapeInfo), layer_mask_);
-    if (entry == nullptr) return m_closestHitFraction;
-    found.entry = entry;
-    found.fraction = result.m_hitFraction;
-    found.point = result.m_hitPointLocal;
-    found.normal = normalInWorld ? result.m_hitNormalLocal
-                                 : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                       result.m_hitNormalLocal;
-    m_closestHitFraction = result.m_hitFraction;
-    return result.m_hitFraction;
-  }
-
-  Found found;
-
- private:
-  int layer_mask_;
-};
-
-// How far a cast can meet anything: past every object's bounds there is nothing. Bullet needs
-// finite ends, and a short cast keeps its fractions precise.
+// How far a cast can meet anything: past every object's bounds there is nothing. A finite,
+// short cast keeps its arithmetic precise.
 float Reach(btBroadphaseInterface& broadphase, Vector3 from, float radius) {
   btVector3 low, high;
   broadphase.getBroadphaseAabb(low, high);
@@ -114,97 +118,72 @@ float Reach(btBroadphaseInterface& broadphase, Vector3 from, float radius) {
   return farthest + radius + 1;
 }
 
-RaycastHit ToHit(const Found& found, float length) {
-  RaycastHit hit;
-  hit.collider = found.entry->collider;
-  hit.point = FromBullet(found.point);
-  hit.normal = FromBullet(found.normal).Normalized();
-  hit.distance = found.fraction * length;
-  return hit;
-}
-
 bool Usable(const PhysicsWorld::Cast& cast) {
   if (!IsFinite(cast.from) || !IsFinite(cast.from2) || !IsFinite(cast.direction)) return false;
   if (std::isnan(cast.maxDistance) || cast.maxDistance <= 0) return false;
   if (cast.shape != PhysicsWorld::CastShape::Ray &&
-      !(cast.radius > 0 && std::isfinite(cast.radius)))
+      !(cast.radius > 0 && std::isfinite(cast.radius))) {
     return false;
+  }
   return cast.direction.SqrMagnitude() > 1e-12f;
 }
 
-// The rotation that turns +Y onto a unit direction.
-btQuaternion UpTo(const btVector3& axis) {
-  const btVector3 up(0, 1, 0);
-  const btScalar along = up.dot(axis);
-  if (along > 1 - 1e-6f) return btQuaternion::getIdentity();
-  if (along < -1 + 1e-6f) return btQuaternion(btVector3(1, 0, 0), SIMD_PI);
-  return btQuaternion(up.cross(axis).normalized(), std::acos(std::clamp(along, -1.0f, 1.0f)));
+RaycastHit ToHit(const Found& found) {
+  RaycastHit hit;
+  hit.collider = found.entry->collider;
+  hit.point = found.hit.point;
+  hit.normal = found.hit.normal;
+  hit.distance = found.hit.distance;
+  return hit;
 }
 
 }  // namespace
 
-bool PhysicsWorld::CastFirst(const Cast& cast, RaycastHit& hit) {
-  hit = {};
-  if (!Usable(cast)) return false;
-  impl_->Refresh();
+std::vector<RaycastHit> PhysicsWorld::Impl::Walk(const Cast& cast, bool all) {
+  std::vector<RaycastHit> hits;
+  if (!Usable(cast)) return hits;
+  RefreshMembers();
   const Vector3 direction = cast.direction.Normalized();
-  const Vector3 start =
-      cast.shape == CastShape::Capsule ? (cast.from + cast.from2) * 0.5f : cast.from;
-  const float extra = cast.shape == CastShape::Capsule
-                          ? cast.radius + Vector3::Distance(cast.from, cast.from2) / 2
-                          : cast.radius;
-  const float length = std::min(cast.maxDistance, Reach(*impl_->broadphase, start, extra));
-  const btVector3 from = ToBullet(start);
-  const btVector3 to = ToBullet(start + direction * length);
-  if (cast.shape == CastShape::Ray) {
-    RayHits hits(from, to, cast.layerMask, false);
-    impl_->world->rayTest(from, to, hits);
-    if (hits.hits.empty()) return false;
-    hit = ToHit(hits.hits.front(), length);
-    return true;
-  }
-  SweepHit sweep(cast.layerMask);
-  btTransform from_pose(btQuaternion::getIdentity(), from);
-  btTransform to_pose(btQuaternion::getIdentity(), to);
-  if (cast.shape == CastShape::Sphere) {
-    btSphereShape sphere(cast.radius);
-    impl_->world->convexSweepTest(&sphere, from_pose, to_pose, sweep);
-  } else {
-    const btVector3 axis = ToBullet(cast.from2 - cast.from);
-    const float cylinder = axis.length();
-    if (cylinder < 1e-6f) {
-      btSphereShape sphere(cast.radius);
-      impl_->world->convexSweepTest(&sphere, from_pose, to_pose, sweep);
-    } else {
-      btCapsuleShape capsule(cast.radius, cylinder);
-      const btQuaternion turn = UpTo(axis / cylinder);
-      from_pose.setRotation(turn);
-      to_pose.setRotation(turn);
-      impl_->world->convexSweepTest(&capsule, from_pose, to_pose, sweep);
+  sweep::Shape moving;
+  Vector3 center = cast.from;
+  Vector3 extent{cast.radius, cast.radius, cast.radius};
+  switch (cast.shape) {
+    case CastShape::Ray:
+      moving = sweep::Shape::Sphere(cast.from, 0);
+      break;
+    case CastShape::Sphere:
+      moving = sweep::Shape::Sphere(cast.from, cast.radius);
+      break;
+    case CastShape::Capsule: {
+      moving = sweep::Shape::Capsule(cast.from, cast.from2, cast.radius);
+      center = (cast.from + cast.from2) * 0.5f;
+      const Vector3 half = (cast.from2 - cast.from) * 0.5f;
+      extent += {std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)};
+      break;
     }
   }
-  if (sweep.found.entry == nullptr) return false;
-  hit = ToHit(sweep.found, length);
+  const float length = std::min(cast.maxDistance, Reach(*broadphase, center, extent.Magnitude()));
+  CastWalk walk(moving, direction, length, cast.layerMask, all);
+  broadphase->rayTest(ToBullet(center), ToBullet(center + direction * length), walk,
+                      ToBullet(-extent), ToBullet(extent));
+  std::stable_sort(walk.found.begin(), walk.found.end(),
+                   [](const Found& a, const Found& b) { return a.hit.distance < b.hit.distance; });
+  for (const Found& found : walk.found)
+    hits.push_back(ToHit(found));
+  return hits;
+}
+
+bool PhysicsWorld::CastFirst(const Cast& cast, RaycastHit& hit) {
+  hit = {};
+  std::vector<RaycastHit> hits = impl_->Walk(cast, false);
+  if (hits.empty()) return false;
+  hit = std::move(hits.front());
   return true;
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
-  std::vector<RaycastHit> result;
-  if (!Usable({CastShape::Ray, ray.origin, ray.origin, 0, ray.direction, maxDistance, layerMask})) {
-    return result;
-  }
-  impl_->Refresh();
-  const Vector3 direction = ray.direction.Normalized();
-  const float length = std::min(maxDistance, Reach(*impl_->broadphase, ray.origin, 0));
-  const btVector3 from = ToBullet(ray.origin);
-  const btVector3 to = ToBullet(ray.origin + direction * length);
-  RayHits hits(from, to, layerMask, true);
-  impl_->world->rayTest(from, to, hits);
-  std::stable_sort(hits.hits.begin(), hits.hits.end(),
-                   [](const Found& a, const Found& b) { return a.fraction < b.fraction; });
-  for (const Found& found : hits.hits)
-    result.push_back(ToHit(found, length));
-  return result;
+  return impl_->Walk(
+      {CastShape::Ray, ray.origin, ray.origin, 0, ray.direction, maxDistance, layerMask}, true);
 }
 
 // The facade.

@@ -195,9 +195,7 @@ void PhysicsWorld::Impl::Attach() {
 
 void PhysicsWorld::Impl::BuildCollider(ColliderEntry& entry) {
   Collider& collider = *entry.collider;
-  const Vector3 scale = collider.transform().lossyScale();
-  const ColliderShape shape = collider.ScaledShape(scale);
-  entry.layer = collider.gameObject().layer();
+  const ColliderShape shape = collider.ScaledShape(collider.transform().lossyScale());
   const bool reshaped = entry.btShape == nullptr || !(shape == entry.shape);
   if (reshaped) {
     entry.shape = shape;
@@ -206,7 +204,6 @@ void PhysicsWorld::Impl::BuildCollider(ColliderEntry& entry) {
     entry.btShape->setUserPointer(&entry);
     if (entry.body != nullptr && !entry.trigger) entry.body->needsBuild = true;
   }
-  entry.scale = scale;
 
   // Where the shape sits: on its body's object, or in the world.
   if (entry.body != nullptr) {

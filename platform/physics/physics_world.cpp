@@ -257,6 +257,10 @@ void PhysicsWorld::Impl::Refresh() {
   graveyard.clear();
 }
 
+void PhysicsWorld::Impl::RefreshMembers() {
+  if (structureChanged) Refresh();
+}
+
 void PhysicsWorld::Impl::Teleport(BodyEntry& body) {
   const Transform& t = body.rigidbody->transform();
   const Pose pose{t.position(), t.rotation()};

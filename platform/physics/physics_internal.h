@@ -16,6 +16,7 @@
 #include "platform/physics/collision.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/sweep.h"
 
 namespace platform::physics_detail {
 
@@ -92,6 +93,10 @@ struct BodyEntry {
 
 // The collider a Bullet object (and a compound's child index) stands for, or null.
 ColliderEntry* ResolveEntry(const btCollisionObject* object, int child);
+// Sets a broadphase walk along a unit direction for a length (what Bullet's walk reads).
+void AimAlong(btBroadphaseRayCallback& walk, Vector3 direction, float length);
+// The collider's shape at a pose in the world, as casts and continuous motion see it.
+sweep::Shape WorldShape(const ColliderEntry& entry, const btTransform& pose);
 // Contacts combine the two colliders' materials as averages.
 void InstallMaterialCombiner();
 void SetContactMaterials(btManifoldPoint& point, const ColliderEntry& a, const ColliderEntry& b);
@@ -148,6 +153,9 @@ struct PhysicsWorld::Impl {
   // The step.
   void Step();
   void BeforeSolve(float dt);  // drag and the friction of what bodies rest on
+  // Moves the bodies by their velocities, each stopping where it would first touch a solid
+  // collider it does not touch yet (physics_motion.cpp).
+  void Integrate(btAlignedObjectArray<btRigidBody*>& movers, float dt);
   void AfterStep();
 
   // Queries (physics_queries.cpp): the nearest hit, or every hit nearest first.

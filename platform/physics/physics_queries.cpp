@@ -24,28 +24,6 @@ bool Reportable(const ColliderEntry& entry, int layerMask) {
   return layer >= 0 && layer <= 31 && (layerMask & (1 << layer)) != 0;
 }
 
-// The collider's shape where it is now in the world, as the casts see it.
-sweep::Shape WorldShape(const ColliderEntry& entry, const btTransform& pose) {
-  const Vector3 center = FromBullet(pose.getOrigin());
-  const btQuaternion q = pose.getRotation();
-  const Quaternion rotation{q.x(), q.y(), q.z(), q.w()};
-  const ColliderShape& shape = entry.shape;
-  switch (shape.kind) {
-    case ColliderShape::Kind::Sphere:
-      return sweep::Shape::Sphere(center, shape.radius);
-    case ColliderShape::Kind::Capsule: {
-      const Vector3 axis = rotation * (shape.axis == 0   ? Vector3{1, 0, 0}
-                                       : shape.axis == 2 ? Vector3{0, 0, 1}
-                                                         : Vector3{0, 1, 0});
-      const Vector3 reach = axis * std::max(0.0f, shape.height / 2 - shape.radius);
-      return sweep::Shape::Capsule(center - reach, center + reach, shape.radius);
-    }
-    case ColliderShape::Kind::Box:
-      return sweep::Shape::Box(center, rotation, shape.halfExtents);
-  }
-  return sweep::Shape::Sphere(center, shape.radius);
-}
-
 struct Found {
   const ColliderEntry* entry = nullptr;
   sweep::Hit hit;
@@ -57,12 +35,7 @@ class CastWalk final : public btBroadphaseRayCallback {
  public:
   CastWalk(const sweep::Shape& moving, Vector3 direction, float length, int layerMask, bool all)
       : moving_(moving), direction_(direction), length_(length), layer_mask_(layerMask), all_(all) {
-    const btVector3 d = ToBullet(direction);
-    for (int i = 0; i < 3; ++i) {
-      m_rayDirectionInverse[i] = d[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / d[i];
-      m_signs[i] = m_rayDirectionInverse[i] < 0;
-    }
-    m_lambda_max = length;
+    AimAlong(*this, direction, length);
   }
 
   bool process(const btBroadphaseProxy* proxy) override {

@@ -8,6 +8,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics_internal.h"
+#include "platform/physics/sweep.h"
 
 namespace platform {
 namespace physics_detail {
@@ -134,6 +135,36 @@ ColliderEntry* ResolveEntry(const btCollisionObject* object, int child) {
   if (body->solids.empty()) return nullptr;
   const int count = static_cast<int>(body->solids.size());
   return body->solids[child >= 0 && child < count ? child : 0];
+}
+
+sweep::Shape WorldShape(const ColliderEntry& entry, const btTransform& pose) {
+  const Vector3 center = FromBullet(pose.getOrigin());
+  const btQuaternion q = pose.getRotation();
+  const Quaternion rotation{q.x(), q.y(), q.z(), q.w()};
+  const ColliderShape& shape = entry.shape;
+  switch (shape.kind) {
+    case ColliderShape::Kind::Sphere:
+      return sweep::Shape::Sphere(center, shape.radius);
+    case ColliderShape::Kind::Capsule: {
+      const Vector3 axis = rotation * (shape.axis == 0   ? Vector3{1, 0, 0}
+                                       : shape.axis == 2 ? Vector3{0, 0, 1}
+                                                         : Vector3{0, 1, 0});
+      const Vector3 reach = axis * std::max(0.0f, shape.height / 2 - shape.radius);
+      return sweep::Shape::Capsule(center - reach, center + reach, shape.radius);
+    }
+    case ColliderShape::Kind::Box:
+      return sweep::Shape::Box(center, rotation, shape.halfExtents);
+  }
+  return sweep::Shape::Sphere(center, shape.radius);
+}
+
+void AimAlong(btBroadphaseRayCallback& walk, Vector3 direction, float length) {
+  const btVector3 d = ToBullet(direction);
+  for (int i = 0; i < 3; ++i) {
+    walk.m_rayDirectionInverse[i] = d[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / d[i];
+    walk.m_signs[i] = walk.m_rayDirectionInverse[i] < 0;
+  }
+  walk.m_lambda_max = length;
 }
 
 void InstallMaterialCombiner() {

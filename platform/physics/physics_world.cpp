@@ -19,10 +19,10 @@ namespace {
 // A surface holds a body up when its normal is within about 45 degrees of straight up.
 constexpr float kSupportCosine = 0.7f;
 
-// Bullet's discrete world, with two rules of ours: before the contacts are solved, drag and the
-// friction of what a body rests on; and no speculative contacts, which would take most of a
-// fast body's speed into a wall before it bounces (the time-of-impact clamp of continuous
-// motion keeps it from passing through instead).
+// Bullet's discrete world, with rules of ours: before the contacts are solved, drag and the
+// friction of what a body rests on; our continuous motion (physics_motion.cpp); and no
+// speculative contacts, which would take most of a fast body's speed into a wall before it
+// bounces (stopping it where it touches keeps it from passing through instead).
 class PlaneWorld final : public btDiscreteDynamicsWorld {
  public:
   PlaneWorld(PhysicsWorld::Impl& impl, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
@@ -35,6 +35,10 @@ class PlaneWorld final : public btDiscreteDynamicsWorld {
   }
 
   void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
+
+  void integrateTransforms(btScalar timeStep) override {
+    impl_.Integrate(m_nonStaticRigidBodies, timeStep);
+  }
 
  private:
   PhysicsWorld::Impl& impl_;

@@ -22,6 +22,24 @@ Vector3 Aim(float degrees) {
   return {std::sin(radians), 0, std::cos(radians)};
 }
 
+// The deepest two discs overlap.
+float WorstOverlap(const TestBoard& board) {
+  const auto discs = board.Discs();
+  float worst = -1e9f;
+  for (std::size_t i = 0; i < discs.size(); ++i) {
+    for (std::size_t j = i + 1; j < discs.size(); ++j) {
+      const float ri =
+          discs[i] == board.striker ? TestBoard::kStrikerRadius : TestBoard::kCoinRadius;
+      const float rj =
+          discs[j] == board.striker ? TestBoard::kStrikerRadius : TestBoard::kCoinRadius;
+      const float apart =
+          Vector3::Distance(discs[i]->transform().position(), discs[j]->transform().position());
+      worst = std::max(worst, ri + rj - apart);
+    }
+  }
+  return worst;
+}
+
 // The farthest a disc's centre went past where a wall would stop it.
 float WorstReach(const TestBoard& board) {
   float worst = -1e9f;
@@ -47,6 +65,8 @@ TEST_F(ShotsTest, SeededBreaksAtFullPowerStayInsideTheWallsAndComeToRest) {
     homes.push_back(disc->transform().position());
 
   float deepest = 0;
+  float deepest_overlap = 0;
+  int longest = 0;
   for (int shot = 0; shot < 100; ++shot) {
     const float thrust = shot % 2 == 0 ? 18000.0f : 27000.0f;
     // Every disc back home, still.
@@ -59,23 +79,29 @@ TEST_F(ShotsTest, SeededBreaksAtFullPowerStayInsideTheWallsAndComeToRest) {
     BodyOf(board.striker).SetPosition({slider(random), TestBoard::kStrikerRadius, -2.2f});
     BodyOf(board.striker).AddForce(Aim(aim(random)) * thrust);
     float worst = -1e9f;
+    float overlap = -1e9f;
     int steps = 0;
     do {
       Steps();
       worst = std::max(worst, WorstReach(board));
+      overlap = std::max(overlap, WorstOverlap(board));
       ++steps;
     } while (!board.AllAtRest() && steps < 1500);
-    // A disc pressed by others may end a step a little into a wall, never through it.
+    // A disc pressed by others may end a step a little into a wall or another disc, never
+    // through it.
     EXPECT_LT(worst, TestBoard::kCoinRadius / 2) << "shot " << shot;
+    EXPECT_LT(overlap, TestBoard::kCoinRadius / 2) << "shot " << shot;
     deepest = std::max(deepest, worst);
+    deepest_overlap = std::max(deepest_overlap, overlap);
+    longest = std::max(longest, steps);
     EXPECT_TRUE(board.AllAtRest()) << "shot " << shot << " still moving after " << steps;
     for (GameObject* disc : board.Discs()) {
       EXPECT_FLOAT_EQ(disc->transform().position().y,
                       disc == board.striker ? TestBoard::kStrikerRadius : TestBoard::kCoinRadius);
     }
   }
-  RecordProperty("deepest", std::to_string(deepest));
-  std::printf("deepest reach into a wall: %.4f\n", deepest);
+  std::printf("deepest into a wall %.4f, into a disc %.4f; longest shot %d steps\n", deepest,
+              deepest_overlap, longest);
 }
 
 // The striker's and coins' poses and velocities, as raw bits.

@@ -89,7 +89,10 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
   }
   if (pair.m_algorithm == nullptr) return;
   btManifoldResult result(&a, &b);
-  result.m_closestPointDistanceThreshold = kContactMargin;
+  // (A compound's parts take a margin as a closest-points query, which keeps no contacts.)
+  if (!first->getCollisionShape()->isCompound() && !second->getCollisionShape()->isCompound()) {
+    result.m_closestPointDistanceThreshold = kContactMargin;
+  }
   pair.m_algorithm->processCollision(&a, &b, info, &result);
 }
 
@@ -280,7 +283,7 @@ void PhysicsWorld::Impl::Teleport(BodyEntry& body) {
   body.bt->setWorldTransform(ToBullet(pose * body.offset));
   body.bt->setInterpolationWorldTransform(body.bt->getWorldTransform());
   body.bt->activate(true);
-  world->updateSingleAabb(body.bt.get());
+  if (body.bt->getBroadphaseHandle() != nullptr) world->updateSingleAabb(body.bt.get());
   body.written = pose;
 }
 

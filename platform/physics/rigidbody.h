@@ -34,10 +34,11 @@ constexpr bool HasConstraint(RigidbodyConstraints set, RigidbodyConstraints flag
 // a transform written by code moves the body before the next step, keeping its velocity.
 //
 // Every step a body loses drag x 0.02 of its velocity (angular drag of its turning), slides
-// against what it rests on (PhysicMaterial) and moves continuously: a body does not pass through
-// a collider however fast it goes. Below 0.005 units a second (and 0.01 radians a second) a body
-// stops at exactly zero; a body at rest for two seconds sleeps until something touches, pushes
-// or moves it.
+// against what it rests on (PhysicMaterial) and moves continuously: a body of one solid collider
+// does not pass through another collider however fast it goes (it stops where it would first
+// touch one and bounces in the next step); a body of several colliders moves step by step. Below
+// 0.005 units a second (and 0.01 radians a second) a body stops at exactly zero; a body at rest for
+// two seconds sleeps until something touches, pushes or moves it.
 //
 // A value that is not finite (a force, a velocity, a position, a mass) is refused with a logged
 // error and the body keeps its state: one bad value would corrupt the whole world.

@@ -30,11 +30,14 @@ struct ColliderShape {
 // scales them: a sphere by the largest axis, a capsule's radius by the larger of the two axes
 // across it and its height by its own axis, a box by each axis.
 //
-// A trigger takes no part in contacts; it reports what overlaps it (OnTriggerEnter, Stay and
-// Exit). isTrigger, the sizes and the material may change at any time; the world takes them at
+// Solid colliders touch (and call OnCollisionEnter and Exit) within 0.02 units of each other; a
+// trigger takes no part in contacts and reports what overlaps it (OnTriggerEnter, Stay and
+// Exit). Callbacks need a body on at least one side: two static colliders never report each
+// other. isTrigger, the sizes and the material may change at any time; the world takes them at
 // the next fixed step. Queries and callbacks leave a collider the moment it is destroyed,
 // deactivated or disabled, and a collider that leaves ends its overlaps and contacts with an
-// exit to the other side.
+// exit to the other side (a destroyed one is passed to that exit still readable, for that call
+// only).
 class Collider : public Component {
  public:
   bool isTrigger() const { return is_trigger_; }

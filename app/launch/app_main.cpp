@@ -30,6 +30,11 @@ namespace hub {
 namespace {
 
 constexpr char kFirstScene[] = "Splash";
+
+std::function<void()>& GameInstaller() {
+  static std::function<void()> installer;
+  return installer;
+}
 constexpr int kSnapshotWidth = 1080;
 constexpr int kSnapshotHeight = 1920;
 
@@ -45,6 +50,30 @@ bool PrepareDataDir(std::string& dataDir) {
   return true;
 }
 
+// An environment setting read by parse; a value parse does not know is reported and left out.
+template <typename Parse>
+auto EnvironmentSetting(const char* name, Parse parse, const char* known)
+    -> decltype(parse(std::string_view())) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  auto parsed = parse(value);
+  if (!parsed) platform::Log::Warning(std::string(name) + " is " + known + "; it is left out");
+  return parsed;
+}
+
+platform::TestAdNetworkSettings AdSettingsFromEnvironment() {
+  platform::TestAdNetworkSettings ads;
+  if (const auto consent = EnvironmentSetting(
+          "KIVANTA_ADS_CONSENT", platform::ParseAdConsentSetting, "ask, given or refused")) {
+    ads.consent = *consent;
+  }
+  if (const auto fill =
+          EnvironmentSetting("KIVANTA_ADS_FILL", platform::ParseAdFillSetting, "yes or no")) {
+    ads.fill = *fill;
+  }
+  return ads;
+}
+
 std::string BackendOrigin(const LaunchOptions& options) {
   if (!options.backendUrl.empty()) return options.backendUrl;
   const char* setting = std::getenv("KIVANTA_BACKEND_URL");
@@ -52,13 +81,21 @@ std::string BackendOrigin(const LaunchOptions& options) {
 }
 
 int RunGame(LaunchOptions options) {
+  const std::string origin = BackendOrigin(options);
+  if (const auto problem = PlovanSDK::BackendOriginProblem(origin)) {
+    std::fprintf(stderr,
+                 "kivanta: KIVANTA_BACKEND_URL takes the backend's origin alone, but %s: %s\n",
+                 problem->c_str(), origin.c_str());
+    return 2;
+  }
   if (!PrepareDataDir(options.dataDir)) return 1;
   platform::Engine engine;
   platform::ServiceSettings settings;
   settings.dataDir = options.dataDir;
+  settings.testAds = AdSettingsFromEnvironment();
   platform::InstallServices(engine, settings);
   InstallHub();
-  PlovanSDK::SetBackendOrigin(BackendOrigin(options));
+  PlovanSDK::SetBackendOrigin(origin);
   if (!engine.LoadNow(kFirstScene)) return 1;
   if (options.headless) {
     platform::RunHeadless(engine, *options.runFor);
@@ -98,6 +135,9 @@ int RunSnapshot(const LaunchOptions& options) {
     settings.dataDir = data_dir;
     settings.audio = platform::AudioDriverChoice::Silent;
     settings.secureBackend = platform::SecureStore::Backend::File;
+    // No consent form and no ads over the screen being pictured.
+    settings.testAds.consent = platform::TestAdConsent::Given;
+    settings.testAds.fill = false;
     platform::InstallServices(engine, settings);
     InstallHub();
 
@@ -153,6 +193,11 @@ void InstallHub() {
   RegisterSudokuGameScene();
   RegisterStatsScenes();
   RegisterHubMenuScenes();
+  if (GameInstaller()) GameInstaller()();
+}
+
+void SetGameInstaller(std::function<void()> installer) {
+  GameInstaller() = std::move(installer);
 }
 
 int RunKivanta(const std::vector<std::string>& arguments) {

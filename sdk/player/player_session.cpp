@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/log.h"
+#include "platform/core/log_value.h"
 #include "platform/prefs/player_prefs.h"
 #include "sdk/core/core.h"
 #include "sdk/core/device_facts.h"
@@ -44,7 +45,8 @@ platform::Routine PlayerModule::Register() {
   ScopedRequest request(Post("register", std::move(body), 4));
   co_await request.Send();
   if (!TransportSuccess(request.request())) {
-    platform::Log::Warning("[Player] Register failed: " + request.request().error());
+    platform::Log::Warning("[Player] Register failed: " +
+                           platform::LogValue(request.request().error()));
     co_return;
   }
   const std::optional<RegisterResponse> reply = Parse<RegisterResponse>(request.request().text());
@@ -143,7 +145,8 @@ platform::Routine PlayerModule::ApplyProfileAndReconcile(std::optional<PlayerPro
 
   PlayerDataModule& data = PlayerDataModule::Instance();
   // The data set is logged with the values of reserved keys (credentials) masked.
-  platform::Log::Info("[Player] p.data raw = " + PlayerDataModule::MaskedDataText(p.data.text));
+  platform::Log::Info("[Player] p.data raw = " +
+                      platform::LogValue(PlayerDataModule::MaskedDataText(p.data.text)));
   platform::Log::Info(fmt::format("[Player] p.save_version = {}, local_version = {}",
                                   p.save_version, data.LocalVersion()));
 
@@ -153,7 +156,8 @@ platform::Routine PlayerModule::ApplyProfileAndReconcile(std::optional<PlayerPro
     if (read.map) {
       serverData = std::move(read.map);
     } else {
-      platform::Log::Warning("[Player] Failed to parse server data: " + read.error);
+      platform::Log::Warning("[Player] Failed to parse server data: " +
+                             platform::LogValue(read.error));
     }
   }
   data.SetServerData(std::move(serverData));

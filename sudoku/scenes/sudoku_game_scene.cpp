@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "app/frame/safe_frame.h"
 #include "app/navigation/scene_table.h"
+#include "app/scenes/back_key.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/ui/build.h"
@@ -15,7 +17,6 @@
 #include "sudoku/game/yv_game_overs.h"
 #include "sudoku/game/yv_pause_menu.h"
 #include "sudoku/game/yv_sub_bar.h"
-#include "sudoku/scenes/game_back_key.h"
 #include "sudoku/scenes/game_scene_views.h"
 #include "sudoku/scenes/portrait_canvas_fit.h"
 #include "sudoku/score/yv_score_manager.h"
@@ -37,8 +38,8 @@ void BuildSudokuGameScene() {
   platform::GameObject* canvas = platform::MakeCanvas("GameCanvas");
   canvas->AddComponent<PortraitCanvasFit>();
   platform::MakePanel(canvas, "Background", platform::Theme::kBackground);
-  platform::GameObject* frame = platform::MakeRect(canvas, "Frame");
-  platform::Place(frame, {0.5f, 0.5f}, {game_views::kFrameWidth, game_views::kFrameHeight});
+  platform::GameObject* frame =
+      MakeSafeFrame(canvas, {game_views::kFrameWidth, game_views::kFrameHeight});
 
   platform::GameObject* pauseButton = nullptr;
   game_views::BuildTopBar(frame, pauseButton);
@@ -58,7 +59,8 @@ void BuildSudokuGameScene() {
   auto* controller = control->AddComponent<YV_GameManager>();
   controller->_notesCheck = notesCheck;
   controller->_hintsCheck = hintsCheck;
-  control->AddComponent<GameBackKey>();
+  // The back key, with nothing open over the board, does what the back button does.
+  AddSceneBackAction(platform::WeakCall(controller, &YV_GameManager::Click_Back));
   auto* panels = control->AddComponent<YV_GameOvers>();
 
   YV_PauseMenu* pauseMenu = game_views::BuildPauseMenu(frame);

@@ -2,12 +2,15 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <string_view>
 
 #include "tests/backend/backend_state.h"
 #include "tests/backend/connection_drop.h"
 #include "tests/backend/request_fields.h"
+#include "tests/backend/social_text.h"
 
 namespace kvtest {
 
@@ -15,6 +18,25 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kGarbageText = "<html><body><h1>502 Bad Gateway</h1></body></html>";
+// The frame of the endless and huge replies: a JSON object whose one text member never ends, or
+// ends at the reply's length.
+constexpr std::string_view kPaddedHead = R"({"ok":true,"pad":")";
+constexpr std::string_view kPaddedTail = R"("})";
+constexpr std::size_t kStreamChunkBytes = 16 * 1024;
+
+// Bytes [offset, offset + count) of a padded reply `total` bytes long.
+std::string PaddedSlice(std::size_t offset, std::size_t count, std::size_t total) {
+  std::string slice(count, 'x');
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t at = offset + i;
+    if (at < kPaddedHead.size()) {
+      slice[i] = kPaddedHead[at];
+    } else if (at >= total - kPaddedTail.size()) {
+      slice[i] = kPaddedTail[at - (total - kPaddedTail.size())];
+    }
+  }
+  return slice;
+}
 
 backend::Reply FaultReply(const Fault& fault) {
   switch (fault.kind) {
@@ -29,6 +51,9 @@ backend::Reply FaultReply(const Fault& fault) {
       return backend::Refusal(fault.error, 200, fault.code);
     case Fault::Kind::kNone:
     case Fault::Kind::kDrop:
+    case Fault::Kind::kHold:
+    case Fault::Kind::kEndless:
+    case Fault::Kind::kHuge:
       break;
   }
   return backend::Reply{};
@@ -128,6 +153,42 @@ void GameBackend::Sleep(std::chrono::milliseconds delay) {
   stop_signal_.wait_for(lock, delay, [this] { return stopping_; });
 }
 
+void GameBackend::Hold(const std::string& action) {
+  std::unique_lock lock(stop_mutex_);
+  const std::uint64_t ticket = releases_[action];
+  held_[action] += 1;
+  stop_signal_.wait(lock, [&] { return stopping_ || releases_[action] != ticket; });
+  // A release has already counted this request off (so a test that releases sees none held at
+  // once); only a wake by Stop must.
+  if (releases_[action] == ticket) held_[action] -= 1;
+}
+
+int GameBackend::Release(const std::string& action) {
+  int released = 0;
+  {
+    std::lock_guard lock(stop_mutex_);
+    released = held_[action];
+    held_[action] = 0;
+    releases_[action] += 1;
+  }
+  stop_signal_.notify_all();
+  return released;
+}
+
+int GameBackend::HeldCount(const std::string& action) const {
+  std::lock_guard lock(stop_mutex_);
+  const auto found = held_.find(action);
+  return found == held_.end() ? 0 : found->second;
+}
+
+int GameBackend::HeldCount() const {
+  std::lock_guard lock(stop_mutex_);
+  int count = 0;
+  for (const auto& [action, held] : held_)
+    count += held;
+  return count;
+}
+
 std::optional<Fault> GameBackend::TakeFault(const std::string& path, const std::string& action) {
   auto apply = [](Fault& fault) {
     Fault taken = fault;
@@ -186,6 +247,7 @@ void GameBackend::Handle(const httplib::Request& request, httplib::Response& res
   }
 
   if (fault && fault->delay.count() > 0) Sleep(fault->delay);
+  if (fault && fault->kind == Fault::Kind::kHold) Hold(call.action);
 
   if (fault && fault->kind == Fault::Kind::kDrop) {
     if (!backend::ShutDownConnection(request.local_port, request.remote_port)) {
@@ -198,8 +260,13 @@ void GameBackend::Handle(const httplib::Request& request, httplib::Response& res
     return;
   }
 
+  if (fault && (fault->kind == Fault::Kind::kEndless || fault->kind == Fault::Kind::kHuge)) {
+    Finish(index, 200, StreamPaddedReply(*fault, response));
+    return;
+  }
+
   backend::Reply reply;
-  if (fault && fault->kind != Fault::Kind::kNone) {
+  if (fault && fault->kind != Fault::Kind::kNone && fault->kind != Fault::Kind::kHold) {
     reply = FaultReply(*fault);
   } else {
     std::lock_guard lock(mutex_);
@@ -208,6 +275,35 @@ void GameBackend::Handle(const httplib::Request& request, httplib::Response& res
   response.status = reply.status;
   response.set_content(reply.body, reply.contentType);
   Finish(index, reply.status, reply.body);
+}
+
+bool GameBackend::Stopping() {
+  std::lock_guard lock(stop_mutex_);
+  return stopping_;
+}
+
+std::string GameBackend::StreamPaddedReply(const Fault& fault, httplib::Response& response) {
+  response.status = 200;
+  if (fault.kind == Fault::Kind::kEndless) {
+    response.set_chunked_content_provider(
+        "application/json", [this](std::size_t offset, httplib::DataSink& sink) {
+          // The client going away ends the write; so does Stop.
+          if (Stopping()) return false;
+          const std::string chunk =
+              offset == 0 ? std::string(kPaddedHead) : std::string(kStreamChunkBytes, 'x');
+          return sink.write(chunk.data(), chunk.size());
+        });
+    return "(endless reply)";
+  }
+  const std::size_t total = std::max(fault.size, kPaddedHead.size() + kPaddedTail.size());
+  response.set_content_provider(
+      total, "application/json",
+      [this, total](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        if (Stopping()) return false;
+        const std::string slice = PaddedSlice(offset, std::min(length, kStreamChunkBytes), total);
+        return sink.write(slice.data(), slice.size());
+      });
+  return "(" + std::to_string(total) + " bytes)";
 }
 
 void GameBackend::Finish(std::int64_t index, int status, const std::string& body) {
@@ -380,6 +476,40 @@ bool GameBackend::UpdatePlayer(const std::string& playerId,
 void GameBackend::RevokeSessions(const std::string& playerId) {
   std::lock_guard lock(mutex_);
   state_->RevokeSessions(playerId);
+}
+
+void GameBackend::AddInboxMessage(const std::string& playerId, nlohmann::ordered_json message) {
+  std::lock_guard lock(mutex_);
+  backend::SocialState& social = state_->Social();
+  if (!message.contains("id")) message["id"] = std::to_string(social.nextInboxId++);
+  if (!message.contains("created_at")) message["created_at"] = backend::DateTimeText(state_->Now());
+  social.inbox[playerId].push_back(std::move(message));
+}
+
+void GameBackend::AddLeaderboard(LeaderboardSeed board) {
+  std::lock_guard lock(mutex_);
+  state_->Social().leaderboards.push_back(std::move(board));
+}
+
+void GameBackend::SetVorlaneBalance(const std::string& email, int balance) {
+  std::lock_guard lock(mutex_);
+  state_->Social().vorlaneBalances[backend::LowerAscii(backend::Trim(email))] = balance;
+}
+
+std::optional<int> GameBackend::VorlaneBalance(const std::string& email) const {
+  std::lock_guard lock(mutex_);
+  const auto& balances = state_->Social().vorlaneBalances;
+  const auto found = balances.find(backend::LowerAscii(backend::Trim(email)));
+  if (found == balances.end()) return std::nullopt;
+  return found->second;
+}
+
+std::optional<StoredMatch> GameBackend::Match(const std::string& matchId) const {
+  std::lock_guard lock(mutex_);
+  for (const StoredMatch& match : state_->Social().matches) {
+    if (match.id == matchId) return match;
+  }
+  return std::nullopt;
 }
 
 void GameBackend::SetRequestListener(std::function<void(const RecordedRequest&)> listener) {

@@ -1,9 +1,6 @@
 // The board games' engine layer end to end: a camera over a board, discs drawn on world canvases,
 // a drag on a disc's touch collider that shoots it, a second disc struck into a corner trigger.
-#include <SDL_image.h>
-
 #include <filesystem>
-#include <set>
 
 #include "platform/core/camera.h"
 #include "platform/core/camera_fit.h"
@@ -15,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "tests/platform/physics/physics_fixture.h"
 #include "tests/platform/physics/recorder.h"
+#include "tests/support/picture.h"
 
 namespace {
 
@@ -59,21 +57,6 @@ void DrawDisc(GameObject* disc, float radius, Color color) {
   GameObject* art = MakeWorldCanvas(disc->name() + "Art", disc, {2 * radius, 2 * radius});
   art->transform().SetLocalPosition({0, radius, 0});
   MakePanel(art, disc->name() + "Face", color, Sprite::Circle());
-}
-
-int DistinctColours(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (loaded == nullptr) return 0;
-  SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  std::set<Uint32> colours;
-  const auto* pixels = static_cast<const Uint32*>(surface->pixels);
-  for (int y = 0; y < surface->h; y += 5) {
-    for (int x = 0; x < surface->w; x += 5)
-      colours.insert(pixels[y * (surface->pitch / 4) + x]);
-  }
-  SDL_FreeSurface(surface);
-  return static_cast<int>(colours.size());
 }
 
 class ShotSceneTest : public physicstest::PhysicsTest {};
@@ -132,7 +115,7 @@ TEST_F(ShotSceneTest, ADragShootsADiscThatStrikesAnotherIntoTheCornerTrigger) {
   std::filesystem::create_directories(folder);
   const std::string picture = (folder / "shot_mid_flight.png").string();
   ASSERT_TRUE(RenderSnapshotPng(harness.engine(), picture, 1080, 1920));
-  EXPECT_GT(DistinctColours(picture), 4);
+  EXPECT_GT(kvtest::DistinctColours(picture), 4);
 
   int steps = 0;
   while (steps < 1000 && (BodyOf(striker).velocity().SqrMagnitude() != 0 ||

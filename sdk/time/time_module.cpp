@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include "platform/core/engine.h"
 #include "sdk/core/core.h"
@@ -36,12 +38,20 @@ float TimeModule::RealTimeNow() {
 
 std::int64_t TimeModule::ServerNow() const {
   if (server_base_unix_ == 0) return DeviceUnixSeconds();
-  const float elapsed = RealTimeNow() - local_time_at_sync_;
-  return server_base_unix_ + static_cast<std::int64_t>(elapsed);
+  const auto elapsed = static_cast<std::int64_t>(RealTimeNow() - local_time_at_sync_);
+  // A reply may carry any 64-bit time: one at the end of the range stays there.
+  std::int64_t now = 0;
+  if (__builtin_add_overflow(server_base_unix_, elapsed, &now)) {
+    return elapsed > 0 ? std::numeric_limits<std::int64_t>::max()
+                       : std::numeric_limits<std::int64_t>::min();
+  }
+  return now;
 }
 
 platform::DateTime TimeModule::ServerDateTime() const {
-  return platform::WallClock::FromUnixMilliseconds(ServerNow() * 1000);
+  // The seconds whose milliseconds a 64-bit count still holds.
+  constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / 1000;
+  return platform::WallClock::FromUnixMilliseconds(std::clamp(ServerNow(), -kLimit, kLimit) * 1000);
 }
 
 std::string TimeModule::ServerDateString() const {

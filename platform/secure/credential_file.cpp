@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/json/json.h"
 #include "platform/prefs/corrupt_aside.h"
 
 namespace platform {
@@ -58,8 +59,9 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
-// Reads the whole file; false with errno set when it cannot be read.
-bool ReadAll(const std::string& path, std::string& bytes) {
+// Reads the whole file, or its first limit + 1 bytes when it is longer; false with errno set
+// when it cannot be read.
+bool ReadAll(const std::string& path, std::string& bytes, std::size_t limit) {
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
   if (!fd.valid()) return false;
   char buffer[4096];
@@ -69,7 +71,7 @@ bool ReadAll(const std::string& path, std::string& bytes) {
       if (errno == EINTR) continue;
       return false;
     }
-    if (count == 0) return true;
+    if (count == 0 || bytes.size() > limit) return true;
     bytes.append(buffer, static_cast<std::size_t>(count));
   }
 }
@@ -83,20 +85,23 @@ CredentialFile::CredentialFile(std::string path) : path_(std::move(path)) {
 void CredentialFile::Load() {
   std::string bytes;
   std::string problem;
-  if (!ReadAll(path_, bytes)) {
+  if (!ReadAll(path_, bytes, json::kStoredTextLimitBytes)) {
     if (errno == ENOENT) return;
     problem = ErrnoText(errno);
+  } else if (!json::WithinLimit(bytes.size(), json::kStoredTextLimitBytes,
+                                "Protected storage " + path_)) {
+    problem = "too large";
   } else {
     // Parse errors quote the text they stopped at, which may be a secret: only say what failed.
-    const nlohmann::json document = nlohmann::json::parse(bytes, nullptr, false);
-    if (document.is_discarded()) {
+    const std::optional<json::JsonValue> document = json::Parse(bytes);
+    const json::JsonValue* stored = document ? json::GetObject(*document, "entries") : nullptr;
+    if (!document) {
       problem = "not valid JSON";
-    } else if (!document.is_object() || !document.contains("entries") ||
-               !document["entries"].is_object()) {
+    } else if (stored == nullptr) {
       problem = "not a credentials file";
     } else {
       Entries entries;
-      for (const auto& [key, value] : document["entries"].items()) {
+      for (const auto& [key, value] : stored->items()) {
         if (!value.is_string()) {
           problem = "an entry is not text";
           break;

@@ -72,7 +72,11 @@ void PlayerDataModule::LoadSnapshot() {
   if (platform::PlayerPrefs::GetInt(PREF_DIRTY, 0) == 1) dirty_ = true;
   const std::string snapshot = platform::PlayerPrefs::GetString(PREF_SNAPSHOT, "{}");
   if (snapshot.empty() || snapshot == "{}") return;
-  const std::optional<platform::json::JsonValue> parsed = platform::json::Parse(snapshot);
+  const std::optional<platform::json::JsonValue> parsed =
+      platform::json::WithinLimit(snapshot.size(), platform::json::kStoredTextLimitBytes,
+                                  "[PlayerData] The snapshot")
+          ? platform::json::Parse(snapshot)
+          : std::nullopt;
   if (!parsed || !parsed->is_object()) {
     platform::Log::Warning(
         std::string("[PlayerData] Snapshot load failed: ") +

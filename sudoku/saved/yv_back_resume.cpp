@@ -97,8 +97,12 @@ bool YV_BackResume::CheckLoadGame() const {
 
 std::optional<SudokuGameSaveData> YV_BackResume::GetSaveData() const {
   if (!platform::PlayerPrefs::HasKey(SAVE_KEY)) return std::nullopt;
-  std::optional<SudokuGameSaveData> save =
-      platform::json::FromJson<SudokuGameSaveData>(platform::PlayerPrefs::GetString(SAVE_KEY));
+  const std::string text = platform::PlayerPrefs::GetString(SAVE_KEY);
+  std::optional<SudokuGameSaveData> save;
+  if (platform::json::WithinLimit(text.size(), platform::json::kStoredTextLimitBytes,
+                                  "The saved game")) {
+    save = platform::json::FromJson<SudokuGameSaveData>(text);
+  }
   const std::optional<std::string> problem =
       save ? SavedGameProblem(*save) : std::optional<std::string>("it is not a saved game");
   if (problem) {

@@ -1,5 +1,6 @@
 #include "app/hub/hub_menu_scenes.h"
 
+#include <functional>
 #include <string>
 
 #include "app/hub/hub_views.h"
@@ -10,9 +11,9 @@
 #include "app/hub/yv_settings_menu.h"
 #include "app/navigation/scene_table.h"
 #include "app/navigation/yv_scene_manager.h"
-#include "app/scenes/back_key.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/ui/back_actions.h"
 #include "platform/ui/build.h"
 #include "platform/ui/button.h"
 #include "services/login/tq_popup_login.h"
@@ -79,6 +80,14 @@ void WireBottomBar(YV_BottomBar* bar, YV_Home* home, YV_Achievements* awards, YV
   bar->_hideEvents.Subscribe(platform::WeakCall(home, &YV_Home::Hide));
   bar->_hideEvents.Subscribe(hide_awards);
   bar->_hideEvents.Subscribe(platform::WeakCall(me, &YV_MeMenu::Hide));
+
+  // The Awards and Me pages have no close control of their own: the way back from them is the
+  // bar's Home item, and the back key taps it.
+  const std::function<void()> tap_home =
+      platform::WeakCall(tap(home_item), &platform::Button::Press);
+  for (platform::GameObject* page : {awards->_bg.Get(), me->_bg.Get()}) {
+    if (page != nullptr) page->AddComponent<platform::BackAction>()->action = tap_home;
+  }
 }
 
 }  // namespace
@@ -126,21 +135,17 @@ void BuildHubMenuScene() {
   bar->_hideEvents.Subscribe(platform::WeakCall(stats, &YV_StatsUI::Hide));
   bar->_hideEvents.Subscribe(platform::WeakCall(modes, &YV_Popup_Modes::Hide));
   bar->_hideEvents.Subscribe(platform::WeakCall(login, &TQ_Popup_Login::Hide));
-
-  platform::CreateGameObject("BackKey")->AddComponent<BackKeyGoesBack>();
 }
 
 void BuildSettingsTabScene() {
   platform::GameObject* frame = BuildFrame("Settings", kTabSortingOrder);
   YV_SettingsMenu* settings = hub_views::BuildSettingsPanel(frame, true);
   settings->Show();
-  platform::CreateGameObject("BackKey")->AddComponent<BackKeyGoesBack>();
 }
 
 void BuildExpertInfoTabScene() {
   platform::GameObject* frame = BuildFrame("ExpertInfo", kTabSortingOrder);
   hub_views::BuildExpertInfoPage(frame, CloseTab);
-  platform::CreateGameObject("BackKey")->AddComponent<BackKeyGoesBack>();
 }
 
 void RegisterHubMenuScenes() {

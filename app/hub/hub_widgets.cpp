@@ -1,6 +1,7 @@
 #include "app/hub/hub_views.h"
 
 #include "platform/core/rect_transform.h"
+#include "platform/ui/back_actions.h"
 #include "platform/ui/build.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -36,6 +37,7 @@ platform::Text* BuildScreenHeader(platform::GameObject* screen, const std::strin
   platform::Button* close = platform::MakeIconButton(header, closeButtonName,
                                                      platform::IconKind::Close, std::move(onClose));
   platform::Place(&close->gameObject(), {1, 0.5f}, {112, 112}, {-kMargin, 0});
+  platform::AddBackButton(*close);
   return text;
 }
 

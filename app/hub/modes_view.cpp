@@ -5,6 +5,7 @@
 #include "app/navigation/yv_scene_manager.h"
 #include "platform/core/enum_name.h"
 #include "platform/core/rect_transform.h"
+#include "platform/ui/back_actions.h"
 #include "platform/ui/build.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -118,6 +119,7 @@ YV_Popup_Modes* BuildModesPopup(platform::GameObject* frame) {
       platform::MakeIconButton(header, "ModesCloseButton", platform::IconKind::Close,
                                platform::WeakCall(popup, &YV_Popup_Modes::Hide), 104);
   platform::RectOf(&close->gameObject()).SetFixed({1, 1}, {104, 104}, {-56, -58}, {1, 1});
+  platform::AddBackButton(*close);
   if (auto* disc = close->GetComponent<platform::Image>()) {
     disc->SetColor(platform::Theme::kSurfaceAlt);
   }

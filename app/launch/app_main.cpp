@@ -52,13 +52,20 @@ std::string BackendOrigin(const LaunchOptions& options) {
 }
 
 int RunGame(LaunchOptions options) {
+  const std::string origin = BackendOrigin(options);
+  if (const auto problem = PlovanSDK::BackendOriginProblem(origin)) {
+    std::fprintf(stderr,
+                 "kivanta: KIVANTA_BACKEND_URL takes the backend's origin alone, but %s: %s\n",
+                 problem->c_str(), origin.c_str());
+    return 2;
+  }
   if (!PrepareDataDir(options.dataDir)) return 1;
   platform::Engine engine;
   platform::ServiceSettings settings;
   settings.dataDir = options.dataDir;
   platform::InstallServices(engine, settings);
   InstallHub();
-  PlovanSDK::SetBackendOrigin(BackendOrigin(options));
+  PlovanSDK::SetBackendOrigin(origin);
   if (!engine.LoadNow(kFirstScene)) return 1;
   if (options.headless) {
     platform::RunHeadless(engine, *options.runFor);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "sdk/core/backend_origin.h"
+
 namespace hub {
 namespace {
 bool ParseSeconds(const std::string& text, double& value) {
@@ -41,6 +43,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       if (!value(options.dataDir) || options.dataDir.empty()) return fail("--data-dir needs DIR");
     } else if (flag == "--backend-url") {
       if (!value(options.backendUrl)) return fail("--backend-url needs URL");
+      if (const auto problem = PlovanSDK::BackendOriginProblem(options.backendUrl)) {
+        return fail("--backend-url takes the backend's origin alone, but " + *problem + ": " +
+                    options.backendUrl);
+      }
     } else if (flag == "--headless") {
       options.headless = true;
     } else if (flag == "--run-for") {

@@ -1,9 +1,12 @@
 #include "app/navigation/yv_scene_manager.h"
 
 #include "platform/core/enum_name.h"
+#include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/back_actions.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_tweens.h"
 
@@ -18,6 +21,43 @@ void YV_SceneManager::Start() {
   if (platform::Scene* active = platform::SceneManager::GetActiveScene()) {
     currentCoreScene = active->name();
   }
+}
+
+void YV_SceneManager::OnEnable() {
+  platform::Handle<YV_SceneManager> self(this);
+  backBlocker_ = platform::BackActions::Get().AddBlocker([self] {
+    const YV_SceneManager* navigator = self.Get();
+    if (navigator == nullptr) return false;
+    const platform::CanvasGroup* fade = navigator->fadeCanvas.Get();
+    return navigator->isBusy || (fade != nullptr && fade->blocksRaycasts());
+  });
+}
+
+void YV_SceneManager::OnDisable() {
+  if (platform::BackActions* actions = platform::BackActions::Find()) {
+    actions->RemoveBlocker(backBlocker_);
+  }
+  backBlocker_ = 0;
+}
+
+void YV_SceneManager::AddTabBackAction() {
+  platform::Scene* tab = platform::SceneManager::GetSceneByName(currentTabScene);
+  if (tab == nullptr) return;
+  const std::vector<platform::GameObject*> roots = tab->GetRootGameObjects();
+  if (roots.empty()) return;
+  platform::GameObject* holder = roots.front();
+  for (platform::GameObject* root : roots) {
+    if (root->GetComponent<platform::Canvas>() != nullptr) {
+      holder = root;
+      break;
+    }
+  }
+  // The tab scene's objects go with it, and so does this.
+  platform::Handle<YV_SceneManager> self(this);
+  holder->AddComponent<platform::BackAction>()->action = [self] {
+    YV_SceneManager* navigator = self.Get();
+    if (navigator != nullptr && navigator->IsTabOpen()) navigator->GoBack();
+  };
 }
 
 void YV_SceneManager::BuildMaps() {
@@ -126,7 +166,10 @@ platform::Routine YV_SceneManager::LoadSingle(std::string sceneName, bool& loade
       platform::AsyncOperation reopen =
           platform::SceneManager::LoadSceneAsync(open_tab, platform::LoadSceneMode::Additive);
       co_await reopen;
-      if (!reopen.Failed()) currentTabScene = open_tab;
+      if (!reopen.Failed()) {
+        currentTabScene = open_tab;
+        AddTabBackAction();
+      }
     }
     co_return;
   }
@@ -178,10 +221,14 @@ platform::Routine YV_SceneManager::TabRoutine(std::string sceneName) {
       platform::AsyncOperation reopen =
           platform::SceneManager::LoadSceneAsync(previous_tab, platform::LoadSceneMode::Additive);
       co_await reopen;
-      if (!reopen.Failed()) currentTabScene = previous_tab;
+      if (!reopen.Failed()) {
+        currentTabScene = previous_tab;
+        AddTabBackAction();
+      }
     }
   } else {
     currentTabScene = sceneName;
+    AddTabBackAction();
   }
   isBusy = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ namespace hub {
 // The app-wide scene navigator: core scenes replace each other behind a real-time fade with a
 // history; tab scenes load on top of the core scene. Requests made while a change runs are
 // dropped, never queued. It sits on the persistent frame so its routines span the loads.
+//
+// It also keeps the back key in step with it: while a change runs or the fade covers the
+// screen the back key does nothing, and an open tab scene's back action closes the tab (GoBack
+// with a tab open), below whatever the tab itself shows.
 class YV_SceneManager : public InstanceOF<YV_SceneManager> {
  public:
   platform::Handle<platform::CanvasGroup> fadeCanvas;
@@ -26,6 +31,8 @@ class YV_SceneManager : public InstanceOF<YV_SceneManager> {
   std::vector<TabSceneEntry> tabScenes;
 
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   void LoadCoreScene(CoreScene scene);
   void ReloadCurrentCoreScene();
@@ -50,6 +57,8 @@ class YV_SceneManager : public InstanceOF<YV_SceneManager> {
   platform::Routine LoadSingle(std::string sceneName, bool& loaded);
   platform::Routine UnloadOpenTab();
   void BuildMaps();
+  // The open tab scene's back action, on its first canvas.
+  void AddTabBackAction();
 
   std::map<CoreScene, std::string> coreMap;
   std::map<TabScene, std::string> tabMap;
@@ -58,6 +67,7 @@ class YV_SceneManager : public InstanceOF<YV_SceneManager> {
   std::vector<std::string> coreHistory;
   bool isBusy = false;
   bool mapsBuilt = false;
+  std::uint64_t backBlocker_ = 0;
 };
 
 }  // namespace hub

@@ -1,12 +1,17 @@
 #include "app/scenes/back_key.h"
 
-#include "app/navigation/yv_scene_manager.h"
-#include "platform/core/input.h"
+#include <utility>
+
+#include "platform/core/game_object.h"
+#include "platform/ui/back_actions.h"
 
 namespace hub {
 
-void BackKeyGoesBack::Update() {
-  if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) YV_SceneManager::Instance()->GoBack();
+platform::BackAction* AddSceneBackAction(std::function<void()> action) {
+  // An object outside the UI: it ranks below every element the scene draws.
+  auto* back = platform::CreateGameObject("BackKey")->AddComponent<platform::BackAction>();
+  back->action = std::move(action);
+  return back;
 }
 
 }  // namespace hub

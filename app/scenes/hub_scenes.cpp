@@ -2,6 +2,7 @@
 
 #include "app/frame/persistent_frame.h"
 #include "app/navigation/scene_table.h"
+#include "app/navigation/yv_scene_manager.h"
 #include "app/scenes/back_key.h"
 #include "app/scenes/splash_mark.h"
 #include "app/startup/yv_init_manager.h"
@@ -45,7 +46,9 @@ void BuildPlaceholderScene(const std::string& name) {
   platform::MakePanel(canvas, "Background", platform::Theme::kBackground);
   platform::Text* label = platform::MakeText(canvas, "SceneName", name, platform::Theme::kHeadline);
   label->SetFontStyle(platform::FontStyle::Bold);
-  platform::CreateGameObject("BackKey")->AddComponent<BackKeyGoesBack>();
+  // Carrom's and Ludo's menus stand in here until their games are built: their back key
+  // returns to the hub they were opened from.
+  AddSceneBackAction([] { YV_SceneManager::Instance()->LoadCoreScene(CoreScene::MainMenu); });
 }
 
 void RegisterHubScenes() {

@@ -10,7 +10,7 @@ void RegisterHubScenes();
 
 // The splash: the persistent frame, the title and a loading mark, and start-up.
 void BuildSplashScene();
-// A scene that is only its name, and the back key.
+// A scene that is only its name; its back key returns to the hub.
 void BuildPlaceholderScene(const std::string& name);
 
 }  // namespace hub

@@ -2,6 +2,7 @@
 #include "app/ui_services/ui_services_views.h"
 #include "app/widgets/rotate_object.h"
 #include "platform/core/rect_transform.h"
+#include "platform/ui/back_actions.h"
 #include "platform/ui/build.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -18,6 +19,7 @@ platform::Image* AddTapSurface(platform::GameObject* view, platform::Color color
   auto* button = surface->gameObject().AddComponent<platform::Button>();
   button->SetTransition(platform::Selectable::Transition::None);
   BindClick(button, handler, &T::Click_Action);
+  platform::AddBackButton(*button);
   return surface;
 }
 

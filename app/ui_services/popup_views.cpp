@@ -4,6 +4,7 @@
 #include "app/ui_services/popup_reward.h"
 #include "app/ui_services/ui_services_views.h"
 #include "platform/core/rect_transform.h"
+#include "platform/ui/back_actions.h"
 #include "platform/ui/build.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -95,6 +96,7 @@ void BuildPopupMessage(platform::GameObject* managers) {
   BindClick(confirm, popup, &Popup_Message::ClickConfirm);
   BindClick(cancel, popup, &Popup_Message::ClickCancel);
   BindClick(close, popup, &Popup_Message::ClickClose);
+  platform::AddBackButton(*close);
   root->SetActive(false);
 }
 
@@ -131,6 +133,7 @@ void BuildPopupReward(platform::GameObject* managers) {
   reward->amountText = amount;
   reward->holder = holder;
   BindClick(collect, reward, &Popup_Reward::Collect);
+  platform::AddBackButton(*collect);
   root->SetActive(false);
 }
 

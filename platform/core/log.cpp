@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 namespace platform {
 namespace {
@@ -11,6 +12,9 @@ struct LogState {
   std::vector<std::pair<std::uint64_t, Log::Subscriber>> subscribers;
   std::uint64_t nextId = 1;
   std::FILE* file = nullptr;
+  std::string filePath;
+  std::size_t fileSize = 0;
+  std::size_t rotateBytes = Log::kFileRotateBytes;
   bool stderrEnabled = true;
   int depth = 0;  // a subscriber that logs must not recurse forever
 };
@@ -18,6 +22,26 @@ struct LogState {
 LogState& State() {
   static LogState state;
   return state;
+}
+
+// Called with the mutex held. A file that cannot be renamed or reopened is given up: the lines
+// still reach stderr and the subscribers.
+void RotateFile(LogState& state) {
+  std::fclose(state.file);
+  state.file = nullptr;
+  const std::string previous = Log::PreviousFilePath(state.filePath);
+  std::rename(state.filePath.c_str(), previous.c_str());
+  state.file = std::fopen(state.filePath.c_str(), "w");
+  state.fileSize = 0;
+}
+
+void WriteToFile(LogState& state, const std::string& line) {
+  if (state.file == nullptr) return;
+  if (state.fileSize > 0 && state.fileSize + line.size() > state.rotateBytes) RotateFile(state);
+  if (state.file == nullptr) return;
+  std::fputs(line.c_str(), state.file);
+  std::fflush(state.file);
+  state.fileSize += line.size();
 }
 
 }  // namespace
@@ -54,10 +78,7 @@ void Log::Write(LogLevel level, std::string_view text, std::string_view stackTra
   std::lock_guard lock(state.mutex);
   const std::string line = fmt::format("[{}] {}\n", LevelName(level), text);
   if (state.stderrEnabled) std::fputs(line.c_str(), stderr);
-  if (state.file != nullptr) {
-    std::fputs(line.c_str(), state.file);
-    std::fflush(state.file);
-  }
+  WriteToFile(state, line);
   if (state.depth > 2) return;
   ++state.depth;
   LogMessage message{level, std::string(text), std::string(stackTrace)};
@@ -89,11 +110,27 @@ void Log::Unsubscribe(std::uint64_t id) {
   std::erase_if(state.subscribers, [id](const auto& entry) { return entry.first == id; });
 }
 
-void Log::OpenFile(const std::string& path) {
+void Log::OpenFile(const std::string& path, std::size_t rotateBytes) {
   LogState& state = State();
   std::lock_guard lock(state.mutex);
   if (state.file != nullptr) std::fclose(state.file);
-  state.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+  state.file = nullptr;
+  state.filePath = path;
+  state.fileSize = 0;
+  state.rotateBytes = rotateBytes;
+  if (path.empty()) return;
+  state.file = std::fopen(path.c_str(), "a");
+  if (state.file == nullptr) return;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  state.fileSize = error ? 0 : static_cast<std::size_t>(size);
+  if (state.fileSize >= rotateBytes) RotateFile(state);
+}
+
+std::string Log::PreviousFilePath(const std::string& path) {
+  const std::filesystem::path file(path);
+  const std::string name = file.stem().string() + ".1" + file.extension().string();
+  return (file.parent_path() / name).string();
 }
 
 void Log::SetStderrEnabled(bool enabled) {

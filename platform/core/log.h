@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -49,8 +50,16 @@ class Log {
   static std::uint64_t Subscribe(Subscriber subscriber);
   static void Unsubscribe(std::uint64_t id);
 
-  // Opens (appending) the log file; an empty path closes it.
-  static void OpenFile(const std::string& path);
+  // The size at which the log file is rotated.
+  static constexpr std::size_t kFileRotateBytes = 1 << 20;
+
+  // Opens (appending) the log file; an empty path closes it. Before a line would take the file
+  // past rotateBytes (and when it is already that large when opened), the file is renamed to
+  // its previous-file name ("log.txt" becomes "log.1.txt", replacing an older one) and a fresh
+  // file is begun, so the log never holds more than about twice rotateBytes on disk.
+  static void OpenFile(const std::string& path, std::size_t rotateBytes = kFileRotateBytes);
+  // "<folder>/<stem>.1<extension>" for "<folder>/<stem><extension>".
+  static std::string PreviousFilePath(const std::string& path);
   static void SetStderrEnabled(bool enabled);
 
   static std::string_view LevelName(LogLevel level);

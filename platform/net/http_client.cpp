@@ -43,12 +43,19 @@ struct Transfer {
   std::string body;
   std::string statusLine;
   double startedAt = 0;
+  // The reply went past the request's cap; the transfer was stopped there.
+  bool tooLarge = false;
 
   static size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
+    const std::size_t bytes = size * count;
+    if (bytes > transfer->state->maxReplyBytes - transfer->body.size()) {
+      transfer->tooLarge = true;
+      return 0;  // libcurl ends the transfer with CURLE_WRITE_ERROR
+    }
     try {
-      transfer->body.append(data, size * count);
-      return size * count;
+      transfer->body.append(data, bytes);
+      return bytes;
     } catch (...) {
       return 0;  // libcurl ends the transfer with CURLE_WRITE_ERROR
     }
@@ -158,6 +165,9 @@ std::unique_ptr<Transfer> HttpClient::Impl::Prepare(const std::shared_ptr<WebReq
   // the main thread; libcurl lets that thread finish and clean up alone.
   curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  // A reply that announces more than the cap is refused before its body; OnBody holds the cap
+  // for the bytes as they arrive (decoded), whatever was announced.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(state->maxReplyBytes));
   // A proxy would only stand between us and our own machine.
   if (loopback) curl_easy_setopt(easy, CURLOPT_PROXY, "");
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers.get());
@@ -191,7 +201,14 @@ void HttpClient::Impl::Finish(Transfer* transfer, CURLcode code) {
   state.responseCode = status;
   state.text = std::move(transfer->body);
   std::string detail;
-  if (code == CURLE_OK) {
+  if (transfer->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+    // What came is no reply to read: a part of it must not pass for the whole.
+    state.text.clear();
+    state.text.shrink_to_fit();
+    state.result = WebRequestResult::DataProcessingError;
+    state.error = net_error::kReplyTooLarge;
+    detail = fmt::format("more than {} bytes", state.maxReplyBytes);
+  } else if (code == CURLE_OK) {
     if (status >= 400) {
       state.result = WebRequestResult::ProtocolError;
       state.error =

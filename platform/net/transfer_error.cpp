@@ -1,6 +1,7 @@
 #include "platform/net/transfer_error.h"
 
 #include "platform/core/log.h"
+#include "platform/core/log_value.h"
 #include "platform/net/http_client.h"
 #include "platform/net/url.h"
 
@@ -56,8 +57,9 @@ TransferFailure DescribeTransferFailure(CURLcode code) {
 }
 
 void LogTransferFailure(const WebRequestState& state, std::string_view detail) {
+  // The error can be the server's own status line.
   std::string line = fmt::format("{} {} {} failed: {}", kNetLogMarker, state.method,
-                                 EndpointForLog(state.url), state.error);
+                                 EndpointForLog(state.url), LogValue(state.error));
   if (!detail.empty()) line += fmt::format(" ({})", detail);
   Log::Warning(line);
 }

@@ -18,6 +18,7 @@ inline constexpr const char* kInsecure = "Insecure connection not allowed";
 inline constexpr const char* kMalformed = "Malformed URL";
 inline constexpr const char* kUnsupportedProtocol = "Unsupported protocol";
 inline constexpr const char* kOutOfMemory = "Out of memory";
+inline constexpr const char* kReplyTooLarge = "reply too large";
 }  // namespace net_error
 
 // How a finished libcurl transfer reads to the game.

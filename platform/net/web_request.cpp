@@ -104,6 +104,10 @@ void WebRequest::SetTimeout(double seconds) {
   state_->timeoutSeconds = seconds > 0 ? seconds : 0;
 }
 
+void WebRequest::SetMaxReplyBytes(std::size_t bytes) {
+  state_->maxReplyBytes = bytes > 0 ? bytes : 1;
+}
+
 void WebRequest::OnComplete(std::function<void(const WebRequest&)> callback) {
   if (state_->completionDelivered) {
     if (callback) Guarded("web request completion", [&] { callback(*this); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,12 @@ namespace platform {
 
 class HttpClient;
 class WebRequest;
+
+// How much of a reply body a request reads into memory before it aborts the transfer: 8 MiB
+// unless the request sets its own cap (SetMaxReplyBytes).
+inline constexpr std::size_t kDefaultReplyLimitBytes = std::size_t{8} << 20;
+// The cap for requests whose reply nobody reads beyond a short confirmation.
+inline constexpr std::size_t kUnreadReplyLimitBytes = std::size_t{64} << 10;
 
 enum class WebRequestResult {
   InProgress,
@@ -29,6 +36,7 @@ struct WebRequestState {
   std::string body;
   std::vector<std::pair<std::string, std::string>> headers;  // in the order they were set
   double timeoutSeconds = 0;                                 // real time; 0 = none
+  std::size_t maxReplyBytes = kDefaultReplyLimitBytes;
   std::function<void(const WebRequest&)> onComplete;
 
   // The outcome.
@@ -65,6 +73,10 @@ class WebRequest {
   void SetRequestHeader(std::string name, std::string value);
   // Counted on the engine's real-time clock from Send, checked once a frame; 0 = none.
   void SetTimeout(double seconds);
+  // The most reply body bytes kept in memory. A reply that announces or brings more is aborted
+  // at once and the request fails with net_error::kReplyTooLarge and an empty text, with a
+  // "[Net]" warning. 0 is taken as 1 byte.
+  void SetMaxReplyBytes(std::size_t bytes);
   // Runs on the main thread in the frame's network phase, once, after the request completed
   // (also when it was refused or aborted after Send). Set on a request whose completion was
   // already delivered, it runs at once. Exceptions are logged and contained.
@@ -86,6 +98,7 @@ class WebRequest {
   const std::string& url() const { return state_->url; }
   const std::string& method() const { return state_->method; }
   double timeout() const { return state_->timeoutSeconds; }
+  std::size_t maxReplyBytes() const { return state_->maxReplyBytes; }
 
   const std::shared_ptr<WebRequestState>& State() const { return state_; }
 

@@ -3,13 +3,17 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 #include "platform/core/log.h"
+#include "platform/core/log_value.h"
 
 namespace platform {
 namespace {
@@ -30,7 +34,30 @@ std::string SnapshotUri(const std::string& path) {
   return uri + "?immutable=1";
 }
 
+DatabaseStatus NotOurs(std::string why) {
+  DatabaseStatus status;
+  status.code = SQLITE_NOTADB;
+  status.message = std::move(why);
+  status.notOurs = true;
+  return status;
+}
+
+std::string JoinNames(const std::vector<std::string>& names) {
+  std::string joined;
+  for (const std::string& name : names) {
+    if (!joined.empty()) joined += ", ";
+    joined += name;
+  }
+  return LogValue(joined);
+}
+
 }  // namespace
+
+std::string_view PrefValueKind(const PrefValue& value) {
+  if (std::holds_alternative<int>(value)) return "a whole number";
+  if (std::holds_alternative<float>(value)) return "a decimal number";
+  return "a text";
+}
 
 bool DatabaseStatus::IsCorrupt() const {
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
@@ -41,6 +68,7 @@ bool DatabaseStatus::IsReadOnly() const {
 }
 
 std::string DatabaseStatus::Describe() const {
+  if (notOurs) return message;
   const std::string generic = sqlite3_errstr(code);
   if (message.empty() || message == generic) return generic;
   return fmt::format("{} ({})", message, generic);
@@ -83,6 +111,13 @@ DatabaseStatus PrefDatabase::Prepare(const char* sql, Statement& statement) {
 
 DatabaseStatus PrefDatabase::Open() {
   Close();
+  struct stat info {};
+  if (::stat(path_.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) return {SQLITE_CANTOPEN, "a folder stands at its path"};
+    // SQLite would take an empty file for a new database; a store of ours is never empty once
+    // created, so this is a store that lost its contents.
+    if (S_ISREG(info.st_mode) && info.st_size == 0) return NotOurs("the file is empty (0 bytes)");
+  }
   // No URI names: the path is a plain file name, whatever characters it holds.
   const int flags =
       (options_.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
@@ -96,6 +131,12 @@ DatabaseStatus PrefDatabase::Open() {
     return status;
   }
   sqlite3_busy_timeout(connection_.get(), options_.busyTimeoutMilliseconds);
+
+  // Before the first statement that could write (the journal mode is stored in the file).
+  if (DatabaseStatus owned = CheckOwnership(); !owned.ok()) {
+    if (!owned.IsCorrupt()) Close();
+    return owned;
+  }
 
   // WAL keeps the file whole whatever moment the process dies at; with synchronous=NORMAL
   // a commit is in the log before it returns, so it survives the process being killed (only a
@@ -114,6 +155,53 @@ DatabaseStatus PrefDatabase::Open() {
   // A corrupt file stays open for MoveAside.
   if (!status.ok() && !status.IsCorrupt()) Close();
   return status;
+}
+
+DatabaseStatus PrefDatabase::CheckOwnership() {
+  Statement objects;
+  DatabaseStatus status = Prepare(
+      "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name NOT LIKE "
+      "'sqlite\\_%' ESCAPE '\\' ORDER BY name",
+      objects);
+  if (!status.ok()) return status;
+  std::vector<std::string> others;
+  bool hasPrefs = false;
+  int code = SQLITE_OK;
+  while ((code = sqlite3_step(objects.get())) == SQLITE_ROW) {
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(objects.get(), 0));
+    const std::string text = name != nullptr ? name : "";
+    if (text == "prefs") {
+      hasPrefs = true;
+    } else {
+      others.push_back(text);
+    }
+  }
+  if (code != SQLITE_DONE) return Failure(code);
+  objects.reset();
+  if (!others.empty()) {
+    return NotOurs(hasPrefs ? "it holds other tables beside prefs (" + JoinNames(others) + ")"
+                            : "it is another program's database: no prefs table but other "
+                              "tables (" +
+                                  JoinNames(others) + ")");
+  }
+  if (!hasPrefs) return {};
+
+  Statement columns;
+  status = Prepare("SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", columns);
+  if (!status.ok()) return status;
+  std::vector<std::string> names;
+  bool keyIsPrimary = false;
+  while ((code = sqlite3_step(columns.get())) == SQLITE_ROW) {
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 0));
+    names.emplace_back(name != nullptr ? name : "");
+    if (names.back() == "key" && sqlite3_column_int(columns.get(), 1) == 1) keyIsPrimary = true;
+  }
+  if (code != SQLITE_DONE) return Failure(code);
+  const bool ours =
+      names.size() == 2 && keyIsPrimary &&
+      ((names[0] == "key" && names[1] == "value") || (names[0] == "value" && names[1] == "key"));
+  if (!ours) return NotOurs("its prefs table has other columns (" + JoinNames(names) + ")");
+  return {};
 }
 
 void PrefDatabase::Close() {
@@ -153,7 +241,8 @@ DatabaseStatus PrefDatabase::ReadRows(sqlite3* connection, const RowSink& sink) 
       case SQLITE_INTEGER: {
         const sqlite3_int64 value = sqlite3_column_int64(select.get(), 1);
         if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-          Log::Warningf("Preference '{}' holds a whole number out of range; it is ignored", key);
+          Log::Warningf("Preference '{}' holds a whole number out of range; it is ignored",
+                        LogValue(key));
           break;
         }
         sink(std::move(key), static_cast<int>(value));
@@ -174,7 +263,8 @@ DatabaseStatus PrefDatabase::ReadRows(sqlite3* connection, const RowSink& sink) 
         sink(std::move(key), std::numeric_limits<float>::quiet_NaN());
         break;
       default:
-        Log::Warningf("Preference '{}' holds a value of no known type; it is ignored", key);
+        Log::Warningf("Preference '{}' holds a value of no known type; it is ignored",
+                      LogValue(key));
         break;
     }
   }

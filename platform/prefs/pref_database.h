@@ -15,13 +15,20 @@ namespace platform {
 // One stored preference: each key holds exactly one of these.
 using PrefValue = std::variant<int, float, std::string>;
 
+// What kind of value it is, for messages: "a whole number", "a decimal number" or "a text".
+std::string_view PrefValueKind(const PrefValue& value);
+
 // The outcome of one database step, with SQLite's primary result code.
 struct DatabaseStatus {
   int code = 0;  // SQLITE_OK
   std::string message;
+  // The file reads, but it is not a preference store: empty (0 bytes), another program's
+  // database, or a prefs table of another shape. It counts as corrupt.
+  bool notOurs = false;
 
   bool ok() const { return code == 0; }
-  // The file is damaged or is no database at all: the only case where it may be moved aside.
+  // The file is damaged, is no database at all or is not ours: the only cases where it may be
+  // moved aside.
   bool IsCorrupt() const;
   // The file or its folder cannot be written.
   bool IsReadOnly() const;
@@ -50,7 +57,8 @@ class PrefDatabase {
   PrefDatabase& operator=(const PrefDatabase&) = delete;
 
   // Opens or creates the file and its table. Closed again when it fails, unless the file is
-  // corrupt: then it stays open until MoveAside.
+  // corrupt: then it stays open until MoveAside. A file that is not a preference store is
+  // found out before anything is written to it: it is never changed.
   DatabaseStatus Open();
   void Close();
   bool IsOpen() const { return connection_ != nullptr; }
@@ -84,6 +92,9 @@ class PrefDatabase {
   DatabaseStatus Exec(const char* sql);
   DatabaseStatus Prepare(const char* sql, Statement& statement);
   DatabaseStatus Failure(int code) const;
+  // Whether the open file holds nothing, or the preference table and nothing else of another
+  // program. Reads only.
+  DatabaseStatus CheckOwnership();
   DatabaseStatus ApplyChanges(bool clearAll, const std::vector<PrefChange>& changes);
   static DatabaseStatus ReadRows(sqlite3* connection, const RowSink& sink);
 

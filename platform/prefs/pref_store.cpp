@@ -85,6 +85,12 @@ bool PrefStore::HasKey(std::string_view key) const {
   return values_.find(key) != values_.end();
 }
 
+std::optional<PrefValue> PrefStore::GetValue(std::string_view key) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return std::nullopt;
+  return found->second;
+}
+
 void PrefStore::Write(std::string_view key, PrefValue value) {
   const auto found = values_.find(key);
   if (found != values_.end()) {
@@ -235,20 +241,21 @@ bool PrefStore::WriteUnsaved() {
 }
 
 bool PrefStore::Recover(const DatabaseStatus& status) {
+  const char* what = status.notOurs ? "is not a preference store" : "is corrupt";
   const std::string aside = CorruptAsidePath(path_);
   std::string error;
   if (!database_.MoveAside(aside, error)) {
     if (last_failure_code_ != status.code) {
       Log::Errorf(
-          "Preference store {} is corrupt ({}) and could not be moved aside ({}); values stay in "
+          "Preference store {} {} ({}) and could not be moved aside ({}); values stay in "
           "memory",
-          path_, status.Describe(), error);
+          path_, what, status.Describe(), error);
     }
     last_failure_code_ = status.code;
     return false;
   }
-  Log::Errorf("Preference store {} is corrupt ({}); moved it aside to {} and started a fresh store",
-              path_, status.Describe(), aside);
+  Log::Errorf("Preference store {} {} ({}); moved it aside to {} and started a fresh store", path_,
+              what, status.Describe(), aside);
   const DatabaseStatus opened = database_.Open();
   if (!opened.ok()) {
     ReportFailure("create a fresh file", opened);

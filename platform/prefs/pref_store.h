@@ -23,14 +23,16 @@ struct PrefStoreOptions {
 
 // The preference store: ints, floats and strings by key, read from memory and written to a
 // SQLite file. Unsaved changes are flushed in one transaction on Save, on application pause
-// and quit, when the store is destroyed, and in the frame before a second has passed since the
-// oldest unsaved change. A store that cannot be written keeps every value in memory and tries
-// again at the next flush; a file that SQLite finds corrupt is moved aside and replaced by a
-// fresh one holding the values in memory. Main thread only.
+// and quit, when the store is destroyed, and in the frame before half a second has passed since
+// the oldest unsaved change (well within the second a crash may cost). A store that cannot be
+// written keeps every value in memory and tries again at the next flush; a file that SQLite
+// finds corrupt, or that is not a preference store (empty, another program's database, a prefs
+// table of another shape), is moved aside and replaced by a fresh one holding the values in
+// memory; a file of another program is never written to. Main thread only.
 class PrefStore : public EngineService {
  public:
   // The longest an unsaved change waits for its flush, in real seconds.
-  static constexpr double kFlushDelaySeconds = 1.0;
+  static constexpr double kFlushDelaySeconds = 0.5;
 
   explicit PrefStore(std::string databasePath);
   PrefStore(std::string databasePath, PrefStoreOptions options);
@@ -46,6 +48,9 @@ class PrefStore : public EngineService {
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
   bool HasKey(std::string_view key) const;
+  // What a key holds, whichever its type; none when it is missing.
+  std::optional<PrefValue> GetValue(std::string_view key) const;
+  void SetValue(std::string_view key, PrefValue value) { Write(key, std::move(value)); }
   void DeleteKey(std::string_view key);
   void DeleteAll();
   // Flushes every unsaved change in one transaction.

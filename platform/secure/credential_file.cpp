@@ -59,11 +59,26 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
+// A file others may read or write is made the user's alone before anything is read from it.
+void NarrowMode(int fd, const std::string& path) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return;
+  const mode_t mode = info.st_mode & 07777;
+  if ((mode & 07077) == 0) return;
+  if (::fchmod(fd, 0600) != 0) {
+    Log::Errorf("Protected storage {} has mode {:04o} and could not be narrowed to 0600 ({})", path,
+                mode, ErrnoText(errno));
+    return;
+  }
+  Log::Warningf("Protected storage {} had mode {:04o}; narrowed it to 0600", path, mode);
+}
+
 // Reads the whole file, or its first limit + 1 bytes when it is longer; false with errno set
 // when it cannot be read.
 bool ReadAll(const std::string& path, std::string& bytes, std::size_t limit) {
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
   if (!fd.valid()) return false;
+  NarrowMode(fd.get(), path);
   char buffer[4096];
   for (;;) {
     const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);

@@ -5,14 +5,20 @@
 #include <filesystem>
 
 #include "platform/core/log.h"
+#include "platform/core/log_value.h"
 #include "platform/secure/credential_file.h"
 #include "platform/secure/secret_service_credentials.h"
 
 namespace platform {
 namespace {
 
-// D-Bus carries keys as strings, and the file as JSON text: both need UTF-8, and a NUL would
-// cut a key short in the keyring.
+// A NUL would cut a key or value short in the keyring.
+bool HasNul(std::string_view text) {
+  return text.find('\0') != std::string_view::npos;
+}
+
+// D-Bus carries keys as strings, and the file as JSON text: both need UTF-8 (with no NUL byte,
+// which g_utf8_validate refuses too).
 bool IsText(std::string_view text) {
   return g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr) != FALSE;
 }
@@ -43,12 +49,23 @@ SecureStore::SecureStore(std::string privateFolder, std::string applicationId, B
 SecureStore::~SecureStore() = default;
 
 bool SecureStore::Set(std::string_view key, std::string_view value) {
+  if (HasNul(key)) {
+    Log::Error("Protected storage: a key holding a NUL character (U+0000) was not stored");
+    return false;
+  }
   if (!IsText(key)) {
     Log::Error("Protected storage: a key that is not UTF-8 text was not stored");
     return false;
   }
+  if (HasNul(value)) {
+    Log::Errorf(
+        "Protected storage: the value for '{}' holds a NUL character (U+0000); it was not stored",
+        LogValue(key));
+    return false;
+  }
   if (!IsText(value)) {
-    Log::Errorf("Protected storage: the value for '{}' is not UTF-8 text; it was not stored", key);
+    Log::Errorf("Protected storage: the value for '{}' is not UTF-8 text; it was not stored",
+                LogValue(key));
     return false;
   }
   return backend_->Set(key, value);

@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <utility>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/log_value.h"
 #include "platform/json/record.h"
 #include "sdk/core/core.h"
 #include "sdk/core/envelope.h"
@@ -64,6 +66,7 @@ void AnalyticsModule::Log(int eventId, int value, int value2) {
   event.t = TimeModule::Instance().ServerNow();
   event.p = PlayerModule::Instance().PlayerId();
   queue_.push_back(std::move(event));
+  DropOverflow();
   if (queue_.size() >= static_cast<std::size_t>(FLUSH_COUNT)) FlushNow();
 }
 
@@ -94,17 +97,53 @@ platform::Routine AnalyticsModule::Flush() {
     flushing_ = false;
     if (!delivered) Requeue(std::move(payload.events));
   });
-  ScopedRequest request(MakePost(ActionUrl(Core::Config().AnalyticsApi(), "batch"),
-                                 platform::json::ToJson(payload), kBatchTimeoutSeconds));
+  platform::WebRequest post = MakePost(ActionUrl(Core::Config().AnalyticsApi(), "batch"),
+                                       platform::json::ToJson(payload), kBatchTimeoutSeconds);
+  // All the reply has to say is ok.
+  post.SetMaxReplyBytes(platform::kUnreadReplyLimitBytes);
+  ScopedRequest request(std::move(post));
   co_await request.Send();
-  // Any answer below 400 counts as delivered; the reply is not read.
-  if (TransportSuccess(request.request())) end.MarkDelivered();
+  // A failed transfer was logged by the client; an answer that does not confirm is logged here.
+  if (!TransportSuccess(request.request())) co_return;
+  const std::optional<BatchReply> reply = ReadRecord<BatchReply>(request.request().text());
+  if (reply && reply->ok) {
+    end.MarkDelivered();
+    NoteDelivered();
+    co_return;
+  }
+  platform::Log::Warning(
+      fmt::format("[Analytics] Batch not confirmed ({}); its {} events stay queued",
+                  !reply                 ? "the reply could not be read"
+                  : reply->error.empty() ? "the reply did not say ok"
+                                         : platform::LogValue(reply->error),
+                  payload.events.size()));
 }
 
 void AnalyticsModule::Requeue(std::vector<AnalyticsEvent> batch) {
   batch.insert(batch.end(), std::make_move_iterator(queue_.begin()),
                std::make_move_iterator(queue_.end()));
   queue_ = std::move(batch);
+  DropOverflow();
+}
+
+void AnalyticsModule::DropOverflow() {
+  if (queue_.size() <= MAX_QUEUED) return;
+  const std::size_t excess = queue_.size() - MAX_QUEUED;
+  queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(excess));
+  if (dropped_ == 0) {
+    platform::Log::Warning(fmt::format(
+        "[Analytics] More than {} events waiting: the oldest are dropped until a batch gets "
+        "through",
+        MAX_QUEUED));
+  }
+  dropped_ += excess;
+}
+
+void AnalyticsModule::NoteDelivered() {
+  if (dropped_ == 0) return;
+  platform::Log::Warning(
+      fmt::format("[Analytics] {} events were dropped while the queue was full", dropped_));
+  dropped_ = 0;
 }
 
 }  // namespace PlovanSDK

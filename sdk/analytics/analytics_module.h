@@ -27,14 +27,26 @@ struct BatchPayload {
   KV_FIELDS(events)
 };
 
+// The endpoint's answer to a batch: {"ok":true,"received":N} when it took the events.
+struct BatchReply {
+  bool ok = false;
+  int received = 0;
+  std::string error;
+  KV_FIELDS(ok, received, error)
+};
+
 // Numbered game events collected in memory and uploaded in batches to the analytics endpoint:
 // when 20 are waiting, every 10 s of game time while any are waiting, and on pause and quit. One
-// batch is in flight at a time; a batch that fails goes back at the head of the queue. Events
-// still queued when the process ends are lost.
+// batch is in flight at a time. A batch counts as delivered only when its reply reads and carries
+// ok true; on any other answer (no connection, an error status, a reply that is not JSON or says
+// ok false) it goes back at the head of the queue for the next flush. The queue holds at most
+// MAX_QUEUED events: past that the oldest are dropped, with a warning. Events still queued when
+// the process ends are lost.
 class AnalyticsModule {
  public:
   static constexpr int FLUSH_COUNT = 20;
   static constexpr float FLUSH_INTERVAL = 10.0f;
+  static constexpr std::size_t MAX_QUEUED = 1000;
 
   // The standard event ids; callers may log any other id.
   struct Events {
@@ -84,11 +96,16 @@ class AnalyticsModule {
  private:
   // Puts a batch that did not go out back at the head of the queue, in its own order.
   void Requeue(std::vector<AnalyticsEvent> batch);
+  // Drops the oldest events past MAX_QUEUED; warns once until a batch gets through.
+  void DropOverflow();
+  void NoteDelivered();
 
   std::vector<AnalyticsEvent> queue_;
   int session_id_ = 0;
   float flush_timer_ = 0;  // not used
   bool flushing_ = false;
+  // Events dropped since the last delivered batch.
+  std::size_t dropped_ = 0;
 };
 
 }  // namespace PlovanSDK

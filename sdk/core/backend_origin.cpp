@@ -25,4 +25,11 @@ std::string WithoutTrailingSlashes(std::string text) {
   return text;
 }
 
+std::optional<std::string> BackendOriginProblem(std::string_view origin) {
+  // An unencoded "?" starts a URL's query and "#" its fragment, wherever they stand.
+  if (origin.find('?') != std::string_view::npos) return "it has a query (\"?...\")";
+  if (origin.find('#') != std::string_view::npos) return "it has a fragment (\"#...\")";
+  return std::nullopt;
+}
+
 }  // namespace PlovanSDK

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace PlovanSDK {
 
@@ -12,5 +14,10 @@ const std::string& BackendOrigin();
 
 // The text with every trailing "/" removed, so endpoint paths join with a single "/".
 std::string WithoutTrailingSlashes(std::string text);
+
+// Why a text cannot be the backend origin, or none when it can: the endpoint paths and their
+// "?action=" are appended to it, so a query or a fragment of its own would send every request
+// somewhere else.
+std::optional<std::string> BackendOriginProblem(std::string_view origin);
 
 }  // namespace PlovanSDK

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/core/log.h"
+#include "platform/core/log_value.h"
 #include "sdk/analytics/analytics_module.h"
 #include "sdk/chat/chat_module.h"
 #include "sdk/config/config_module.h"
@@ -143,7 +144,8 @@ platform::Routine Core::InitSequence(PlovanSDKManager& host) {
   co_await host.StartCoroutine(Invite().Init());
 
   Invite().ApplyPendingDeepLink();
-  platform::Log::Info("[PlovanSDK] \u2713 Invite ready \u2014 Code: " + Invite().InviteCode);
+  platform::Log::Info("[PlovanSDK] \u2713 Invite ready \u2014 Code: " +
+                      platform::LogValue(Invite().InviteCode));
   Analytics().Init();
   platform::Log::Info("[PlovanSDK] \u2713 Analytics ready");
   Crash().Init();
@@ -154,7 +156,8 @@ platform::Routine Core::InitSequence(PlovanSDKManager& host) {
 
   State().isReady = true;
   platform::Log::Info(fmt::format("[PlovanSDK] Ready \u2014 Player: {} | Coins: {} | Level: {}",
-                                  Player().PlayerId(), Player().Coins(), Player().Level()));
+                                  platform::LogValue(Player().PlayerId()), Player().Coins(),
+                                  Player().Level()));
   OnReady().Invoke();
 }
 

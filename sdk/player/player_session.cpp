@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/log.h"
+#include "platform/core/log_value.h"
 #include "platform/prefs/player_prefs.h"
 #include "sdk/core/core.h"
 #include "sdk/core/device_facts.h"
@@ -44,11 +45,18 @@ platform::Routine PlayerModule::Register() {
   ScopedRequest request(Post("register", std::move(body), 4));
   co_await request.Send();
   if (!TransportSuccess(request.request())) {
-    platform::Log::Warning("[Player] Register failed: " + request.request().error());
+    platform::Log::Warning("[Player] Register failed: " +
+                           platform::LogValue(request.request().error()));
     co_return;
   }
   const std::optional<RegisterResponse> reply = Parse<RegisterResponse>(request.request().text());
   if (!reply || !reply->ok) co_return;
+  if (!credentials::CanStore(reply->session_token) ||
+      !credentials::CanStore(reply->recovery_code)) {
+    // A session the next start cannot find would leave this account behind for a new one.
+    platform::Log::Warning("[Player] Register reply carries a credential that cannot be stored");
+    co_return;
+  }
   // The new token is in force before the profile's reconcile save goes out, and the stored pair
   // is written only after the profile has set the player id it belongs to.
   session_token_ = reply->session_token;
@@ -138,12 +146,15 @@ platform::Routine PlayerModule::ApplyProfileAndReconcile(std::optional<PlayerPro
   email_ = p.email;
   email_verified_ = p.email_verified == 1;
   avatar_id_ = p.avatar_id >= 2 ? p.avatar_id : 1;
-  if (!p.recovery_code.empty()) recovery_code_ = p.recovery_code;
+  if (!p.recovery_code.empty() && credentials::CanStore(p.recovery_code)) {
+    recovery_code_ = p.recovery_code;
+  }
   if (!p.cohort.empty()) platform::PlayerPrefs::SetString(COHORT_PREF, p.cohort);
 
   PlayerDataModule& data = PlayerDataModule::Instance();
   // The data set is logged with the values of reserved keys (credentials) masked.
-  platform::Log::Info("[Player] p.data raw = " + PlayerDataModule::MaskedDataText(p.data.text));
+  platform::Log::Info("[Player] p.data raw = " +
+                      platform::LogValue(PlayerDataModule::MaskedDataText(p.data.text)));
   platform::Log::Info(fmt::format("[Player] p.save_version = {}, local_version = {}",
                                   p.save_version, data.LocalVersion()));
 
@@ -153,7 +164,8 @@ platform::Routine PlayerModule::ApplyProfileAndReconcile(std::optional<PlayerPro
     if (read.map) {
       serverData = std::move(read.map);
     } else {
-      platform::Log::Warning("[Player] Failed to parse server data: " + read.error);
+      platform::Log::Warning("[Player] Failed to parse server data: " +
+                             platform::LogValue(read.error));
     }
   }
   data.SetServerData(std::move(serverData));

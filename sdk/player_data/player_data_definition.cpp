@@ -8,6 +8,7 @@
 
 #include "platform/assets/resources.h"
 #include "platform/core/log.h"
+#include "platform/core/log_value.h"
 #include "platform/json/record.h"
 #include "platform/prefs/player_prefs.h"
 #include "sdk/player_data/player_data_module.h"
@@ -96,41 +97,50 @@ void PlayerDataDefinition::SyncFromServer() {
     SyncingScope syncing;
     std::string text = fmt::format("[PlayerData] SyncFromServer \u2014 _server has {} keys",
                                    data.ServerData().size());
-    // While this device holds changes the server has not confirmed, the keys hold its newest
-    // values: the server's older ones must not replace them.
+    // While this device's data is newer than the profile's (changes not confirmed yet, a push
+    // of its own, or the server's entries merged into it), the keys take that data where it
+    // has them and keep their own values elsewhere: the server's older values must not replace
+    // them. Either way the row counts as a fallback, so the push below can still run.
     const bool keepLocal = data.LocalIsNewer();
     for (const PlayerDataEntry& row : entries) {
       if (!row.IsSynced()) continue;
       const bool fromServer = !keepLocal && data.HasServerKey(row.key);
+      const bool fromLocal = keepLocal && data.Has(row.key);
       if (!fromServer) anyFallback = true;
-      const char* suffix = fromServer ? "" : " [PREFS_FALLBACK]";
+      const char* suffix = fromServer ? "" : fromLocal ? " [LOCAL_DATA]" : " [PREFS_FALLBACK]";
       switch (row.type) {
         case PlayerDataType::Int: {
-          const int value = fromServer ? data.GetServerInt(row.key, row.defaultInt)
-                                       : PlayerPrefs::GetInt(row.key, row.defaultInt);
+          const int value = fromServer  ? data.GetServerInt(row.key, row.defaultInt)
+                            : fromLocal ? data.GetInt(row.key, row.defaultInt)
+                                        : PlayerPrefs::GetInt(row.key, row.defaultInt);
           PlayerPrefs::SetInt(row.key, value);
           text += fmt::format("\n  {} (int) = {}{}", row.key, value, suffix);
           break;
         }
         case PlayerDataType::Float: {
-          const float value = fromServer ? data.GetServerFloat(row.key, row.defaultFloat)
-                                         : PlayerPrefs::GetFloat(row.key, row.defaultFloat);
+          const float value = fromServer  ? data.GetServerFloat(row.key, row.defaultFloat)
+                              : fromLocal ? data.GetFloat(row.key, row.defaultFloat)
+                                          : PlayerPrefs::GetFloat(row.key, row.defaultFloat);
           PlayerPrefs::SetFloat(row.key, value);
           text += fmt::format("\n  {} (float) = {}{}", row.key, value, suffix);
           break;
         }
         case PlayerDataType::Bool: {
-          const bool value =
-              fromServer ? data.GetServerBool(row.key, row.defaultBool) : PrefBool(row);
+          const bool value = fromServer  ? data.GetServerBool(row.key, row.defaultBool)
+                             : fromLocal ? data.GetBool(row.key, row.defaultBool)
+                                         : PrefBool(row);
           WritePrefBool(row, value);
           text += fmt::format("\n  {} (bool) = {}{}", row.key, BoolText(value), suffix);
           break;
         }
         case PlayerDataType::String: {
           const std::string value = fromServer ? data.GetServerString(row.key, row.defaultString)
-                                               : PlayerPrefs::GetString(row.key, row.defaultString);
+                                    : fromLocal
+                                        ? data.GetString(row.key, row.defaultString)
+                                        : PlayerPrefs::GetString(row.key, row.defaultString);
           PlayerPrefs::SetString(row.key, value);
-          text += fmt::format("\n  {} (string) = \"{}\"{}", row.key, value, suffix);
+          text +=
+              fmt::format("\n  {} (string) = \"{}\"{}", row.key, platform::LogValue(value), suffix);
           break;
         }
       }

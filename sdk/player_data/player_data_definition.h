@@ -49,9 +49,11 @@ class PlayerDataDefinition {
   // read, so no preference key is ever overwritten from a broken list.
   static std::shared_ptr<PlayerDataDefinition> LoadAsset(std::string_view path = kAssetPath);
 
-  // After start-up: the server's values into the preference keys. While this device holds
-  // changes the server has not confirmed, every key keeps its own value (progress made offline
-  // is never rolled back) and, when the server lacks that progress, the keys are pushed.
+  // After start-up: the server's values into the preference keys. While this device's data is
+  // newer than the profile's (changes not confirmed, or pushed or merged at the reconcile), the
+  // keys take the player data's local values where it has them and keep their own elsewhere
+  // (progress is never rolled back) and, when the server's version is below the local one and
+  // the keys hold progress, every synced key is pushed.
   void SyncFromServer();
   // After a cross-device sign-in: this device's larger numbers and true flags into the keys.
   void MergeWithLocal();

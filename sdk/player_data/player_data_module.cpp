@@ -7,6 +7,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/log_value.h"
 #include "platform/prefs/player_prefs.h"
 #include "sdk/core/core.h"
 #include "sdk/core/envelope.h"
@@ -70,6 +71,7 @@ void PlayerDataModule::EnsureLoaded() {
 void PlayerDataModule::LoadSnapshot() {
   local_version_ = platform::PlayerPrefs::GetInt(PREF_VERSION, 0);
   if (platform::PlayerPrefs::GetInt(PREF_DIRTY, 0) == 1) dirty_ = true;
+  seen_version_ = platform::PlayerPrefs::GetInt(PREF_SEEN_VERSION, -1);
   const std::string snapshot = platform::PlayerPrefs::GetString(PREF_SNAPSHOT, "{}");
   if (snapshot.empty() || snapshot == "{}") return;
   const std::optional<platform::json::JsonValue> parsed =
@@ -111,6 +113,11 @@ void PlayerDataModule::WriteSnapshot() {
   platform::PlayerPrefs::SetInt(PREF_VERSION, local_version_);
   platform::PlayerPrefs::SetString(PREF_SNAPSHOT, DataJson());
   platform::PlayerPrefs::SetInt(PREF_DIRTY, dirty_ ? 1 : 0);
+  if (seen_version_ >= 0) {
+    platform::PlayerPrefs::SetInt(PREF_SEEN_VERSION, seen_version_);
+  } else {
+    platform::PlayerPrefs::DeleteKey(PREF_SEEN_VERSION);
+  }
   platform::PlayerPrefs::Save();
 }
 
@@ -137,7 +144,8 @@ void PlayerDataModule::NoteLocalChange() {
 
 void PlayerDataModule::Set(const std::string& key, PlayerDataValue value) {
   if (key.empty() || IsReserved(key)) {
-    platform::Log::Warning("[PlayerData] '" + key + "' is reserved or invalid.");
+    platform::Log::Warning("[PlayerData] '" + platform::LogValue(key) +
+                           "' is reserved or invalid.");
     return;
   }
   EnsureLoaded();
@@ -211,7 +219,8 @@ void PlayerDataModule::SetServerData(std::optional<ValueMap> map) {
   std::string message = fmt::format("[PlayerData] _server raw ({} keys):", server_.size());
   for (const auto& [key, value] : server_) {
     const std::string text = IsReserved(key) ? kMasked : values::ToText(value).value_or("null");
-    message += fmt::format("\n  [{}] = {} ({})", key, text, values::TypeName(value));
+    message += fmt::format("\n  [{}] = {} ({})", platform::LogValue(key), platform::LogValue(text),
+                           values::TypeName(value));
   }
   platform::Log::Info(message);
 }
@@ -229,6 +238,21 @@ platform::Routine PlayerDataModule::ReconcileWithServer(int serverSaveVersion) {
   EnsureLoaded();
   server_applied_ = true;
   server_version_ = serverSaveVersion;
+  const int seen = seen_version_;
+  seen_version_ = serverSaveVersion;
+  if (dirty_ && serverSaveVersion > seen) {
+    // Another device saved since this one last heard from the server, and this one has changes
+    // of its own: neither may overwrite the other.
+    const std::string merged = MergeServerIntoLocal();
+    platform::Log::Info(fmt::format(
+        "[PlayerData] local v{} has unsent changes and server v{} is newer than v{} last seen "
+        "\u2192 merging server data into local and pushing{}",
+        local_version_, serverSaveVersion, seen, merged));
+    local_version_ = std::max(local_version_, serverSaveVersion);
+    NoteLocalChange();
+    co_await SaveNow();
+    co_return;
+  }
   if (serverSaveVersion < local_version_ || dirty_) {
     if (serverSaveVersion < local_version_) {
       platform::Log::Info(
@@ -259,6 +283,23 @@ platform::Routine PlayerDataModule::ReconcileWithServer(int serverSaveVersion) {
   WriteSnapshot();
 }
 
+std::string PlayerDataModule::MergeServerIntoLocal() {
+  std::string lines;
+  for (const auto& [key, serverValue] : server_) {
+    if (IsReserved(key)) continue;
+    const PlayerDataValue* found = local_.Find(key);
+    const PlayerDataValue current = found != nullptr ? *found : PlayerDataValue(nullptr);
+    PlayerDataValue best = MergeBestValue(serverValue, current);
+    if (values::IsNone(best) || (found != nullptr && values::SameValue(best, current))) continue;
+    lines += fmt::format("\n  {}: server={} local={} \u2192 merged={}", platform::LogValue(key),
+                         platform::LogValue(values::ToText(serverValue).value_or("null")),
+                         platform::LogValue(values::ToText(current).value_or("null")),
+                         platform::LogValue(values::ToText(best).value_or("null")));
+    local_.Set(key, std::move(best));
+  }
+  return lines;
+}
+
 void PlayerDataModule::AdoptSavedData(const ValueMap& sent, int saveVersion,
                                       std::uint64_t changesAtSend) {
   const bool newerChange = change_count_ != changesAtSend;
@@ -267,9 +308,10 @@ void PlayerDataModule::AdoptSavedData(const ValueMap& sent, int saveVersion,
     // A change made while the save was in flight is not on the server: the local version stays
     // above the server's, so a later profile does not replace it.
     local_version_ = newerChange ? std::max(local_version_, saveVersion + 1) : saveVersion;
-    server_version_ = saveVersion;
+    seen_version_ = saveVersion;
     // The server now holds what was sent; its older values must not come back through the
-    // preference sync.
+    // preference sync. The applied profile's version stays: the sync still tells by it that
+    // this device's data is newer than that profile's.
     for (const auto& [key, value] : sent) {
       if (!IsReserved(key)) server_.Set(key, value);
     }
@@ -295,26 +337,26 @@ void PlayerDataModule::MergeSnapshot(const ValueMap& tempLocal) {
   platform::Log::Info("[PlayerData] MergeSnapshot applied changes \u2014 queued server push");
 }
 
-PlayerDataValue PlayerDataModule::MergeBestValue(const PlayerDataValue& local,
-                                                 const PlayerDataValue& server) {
-  if (values::IsNone(local)) return server;
-  if (values::IsNone(server)) return local;
-  const bool* localFlag = std::get_if<bool>(&local);
-  const bool* serverFlag = std::get_if<bool>(&server);
-  if (localFlag != nullptr && serverFlag != nullptr) return *localFlag || *serverFlag;
-  const std::optional<double> a = values::ToDouble(local);
-  const std::optional<double> b = values::ToDouble(server);
-  if (!a || !b) return server;
-  const double best = std::max(*a, *b);
+PlayerDataValue PlayerDataModule::MergeBestValue(const PlayerDataValue& a,
+                                                 const PlayerDataValue& b) {
+  if (values::IsNone(a)) return b;
+  if (values::IsNone(b)) return a;
+  const bool* flagA = std::get_if<bool>(&a);
+  const bool* flagB = std::get_if<bool>(&b);
+  if (flagA != nullptr && flagB != nullptr) return *flagA || *flagB;
+  const std::optional<double> numberA = values::ToDouble(a);
+  const std::optional<double> numberB = values::ToDouble(b);
+  if (!numberA || !numberB) return b;
+  const double best = std::max(*numberA, *numberB);
   const auto isInteger = [](const PlayerDataValue& value) {
     return std::holds_alternative<std::int32_t>(value) ||
            std::holds_alternative<std::int64_t>(value);
   };
-  if (isInteger(local) || isInteger(server)) {
+  if (isInteger(a) || isInteger(b)) {
     if (const auto whole = values::ToInt64(best)) return *whole;
-    return server;
+    return b;
   }
-  if (std::holds_alternative<float>(local) || std::holds_alternative<float>(server)) {
+  if (std::holds_alternative<float>(a) || std::holds_alternative<float>(b)) {
     return static_cast<float>(best);
   }
   return best;
@@ -328,9 +370,11 @@ void PlayerDataModule::ClearLocal() {
   local_version_ = 0;
   server_version_ = -1;
   batch_timer_ = 0;
+  seen_version_ = -1;
   ++clear_count_;
   if (PreferencesAvailable()) {
     platform::PlayerPrefs::DeleteKey(PREF_DIRTY);
+    platform::PlayerPrefs::DeleteKey(PREF_SEEN_VERSION);
     platform::PlayerPrefs::Save();
   }
 }

@@ -40,10 +40,16 @@ struct EarnResponse {
 // device knows it (mirrored at once into a local snapshot in the preference store) beside the
 // last server profile's data, reconciled by their versions, and sent whole with setdata.
 //
-// Progress made on this device is never rolled back by the server's older data: the dirty mark
-// is stored beside the snapshot, so unsent changes survive a restart, and a profile that
-// arrives while changes are unsent, or whose version is below the local one, is answered with a
-// push of the local data instead of replacing it.
+// Progress made on this device is never rolled back by the server's older data, nor is another
+// device's progress overwritten by this one's: the dirty mark and the version last seen from the
+// server are stored beside the snapshot, so unsent changes survive a restart, and each profile
+// is reconciled by who changed what since this device last heard from the server:
+// - only this device (unsent changes, the server still at the version last seen), or a local
+//   version above the server's: the local data is pushed;
+// - both (unsent changes and a server version above the one last seen, another device saved):
+//   the server's entries are merged into the local ones by MergeBestValue, written locally and
+//   pushed;
+// - only the server: its data is applied.
 //
 // Callbacks are called directly: an exception thrown by one ends the routine that called it.
 class PlayerDataModule {
@@ -53,6 +59,9 @@ class PlayerDataModule {
   static constexpr const char* PREF_VERSION = "pv_pd_version";
   // Int 1 while the snapshot holds changes the server has not confirmed.
   static constexpr const char* PREF_DIRTY = "pv_pd_dirty";
+  // Int: the save version this device last saw from the server (a profile's or an accepted
+  // save's); missing until it saw one.
+  static constexpr const char* PREF_SEEN_VERSION = "pv_pd_seen_version";
   // Keys the game may not write; never written to the snapshot or sent with setdata.
   static constexpr std::array<std::string_view, 9> kReserved = {
       "coins",     "gems",  "session_token",  "session_device",  "recovery_code",
@@ -67,7 +76,11 @@ class PlayerDataModule {
   // A read-only view of the server's data.
   const ValueMap& ServerData() const { return server_; }
   int LocalVersion() const { return local_version_; }
+  // The save version of the last profile applied (a save this device made since does not
+  // change it).
   int ServerVersion() const { return server_version_; }
+  // The save version this device last saw from the server, -1 when none.
+  int SeenVersion() const { return seen_version_; }
   bool ServerApplied() const { return server_applied_; }
   bool IsDirty() const { return dirty_; }
   // The local data holds changes the server may lack: unsent changes, or a version above the
@@ -124,14 +137,15 @@ class PlayerDataModule {
   // while it is newer than the server's keeps its local value: the reconcile that follows every
   // profile decides between the two.
   void LoadFromServer(const std::string& key, PlayerDataValue value);
-  // Run by every profile application: pushes the local data when it has unsent changes or a
-  // version above the server's, else takes the server's.
+  // Run by every profile application; see the class comment for what it does.
   platform::Routine ReconcileWithServer(int serverSaveVersion);
   // Merges a kept copy of local data (cross-device sign-in).
   void MergeSnapshot(const ValueMap& tempLocal);
-  static PlayerDataValue MergeBestValue(const PlayerDataValue& local,
-                                        const PlayerDataValue& server);
-  // Empties both maps; not dirty, not applied, local version 0, server version -1.
+  // The merge rule for one value: a none gives the other; two booleans or-ed; else the larger as
+  // a number (a 64-bit integer when either is an integer, else a float when either is one, else
+  // a double); b when either is no number. The incoming value goes first, the one held second.
+  static PlayerDataValue MergeBestValue(const PlayerDataValue& a, const PlayerDataValue& b);
+  // Empties both maps; not dirty, not applied, local version 0, server and seen versions -1.
   void ClearLocal();
 
   // Grants sent with the action "earn". Each reports success only for a reply with ok true.
@@ -146,9 +160,10 @@ class PlayerDataModule {
   static std::string EscapeJson(std::string_view text);
 
   // The snapshot in the preference store: the version and the entries (replacing same keys),
-  // and the stored dirty mark.
+  // the stored dirty mark and the version last seen from the server.
   void LoadSnapshot();
-  // Rewrites the version, the entries and the dirty mark, and saves the store.
+  // Rewrites the version, the entries, the dirty mark and the version last seen, and saves the
+  // store.
   void WriteSnapshot();
   // The JSON object text of every local entry but the reserved keys, in map order.
   std::string DataJson() const;
@@ -169,11 +184,15 @@ class PlayerDataModule {
   void NoteLocalChange();
   // Keeps the result of an accepted setdata: the server now holds `sent` at `saveVersion`.
   void AdoptSavedData(const ValueMap& sent, int saveVersion, std::uint64_t changesAtSend);
+  // Both sides changed: every server entry into the local data by MergeBestValue (server value
+  // first). Returns one log line per entry that changed.
+  std::string MergeServerIntoLocal();
 
   ValueMap local_;
   ValueMap server_;
   int local_version_ = 0;
   int server_version_ = -1;
+  int seen_version_ = -1;
   bool dirty_ = false;
   bool server_applied_ = false;
   float batch_timer_ = 0;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/log.h"
+#include "platform/core/log_value.h"
 #include "sdk/core/core.h"
 #include "sdk/core/device_id_rules.h"
 #include "sdk/core/envelope.h"
@@ -35,7 +36,7 @@ platform::WebRequest PlayerDataPost(std::string_view action, std::string body) {
 template <class Reply>
 std::string RefusalText(const std::optional<Reply>& reply) {
   if (!reply) return "the reply could not be read";
-  if (!reply->error.empty()) return reply->error;
+  if (!reply->error.empty()) return platform::LogValue(reply->error);
   return "the server did not confirm it";
 }
 
@@ -64,8 +65,9 @@ platform::Routine PlayerDataModule::SaveNow(std::function<void(bool)> onResult) 
   ScopedRequest request(PlayerDataPost("setdata", std::move(body)));
   co_await request.Send();
   if (!TransportSuccess(request.request())) {
-    platform::Log::Warning("[PlayerData] Save failed: " + request.request().error() +
-                           " (the data stays safe in the local preference store)");
+    platform::Log::Warning(
+        "[PlayerData] Save failed: " + platform::LogValue(request.request().error()) +
+        " (the data stays safe in the local preference store)");
     if (onResult) onResult(false);
     co_return;
   }
@@ -107,7 +109,8 @@ platform::Routine PlayerDataModule::Earn(std::int64_t coins, int gems, std::stri
   ScopedRequest request(PlayerDataPost("earn", body.str()));
   co_await request.Send();
   if (!TransportSuccess(request.request())) {
-    platform::Log::Warning("[PlayerData] Earn failed: " + request.request().error());
+    platform::Log::Warning("[PlayerData] Earn failed: " +
+                           platform::LogValue(request.request().error()));
     if (onResult) onResult(false, 0, 0);
     co_return;
   }
@@ -141,7 +144,8 @@ platform::Routine PlayerDataModule::SetProgress(std::optional<int> level, std::o
   ScopedRequest request(PlayerDataPost("earn", body.str()));
   co_await request.Send();
   if (!TransportSuccess(request.request())) {
-    platform::Log::Warning("[PlayerData] SetProgress failed: " + request.request().error());
+    platform::Log::Warning("[PlayerData] SetProgress failed: " +
+                           platform::LogValue(request.request().error()));
     if (onResult) onResult(false);
     co_return;
   }
@@ -168,7 +172,8 @@ platform::Routine PlayerDataModule::EarnAndProgress(std::int64_t coins, int gems
   ScopedRequest request(PlayerDataPost("earn", body.str()));
   co_await request.Send();
   if (!TransportSuccess(request.request())) {
-    platform::Log::Warning("[PlayerData] EarnAndProgress failed: " + request.request().error());
+    platform::Log::Warning("[PlayerData] EarnAndProgress failed: " +
+                           platform::LogValue(request.request().error()));
     if (onResult) onResult(false);
     co_return;
   }

@@ -1,6 +1,7 @@
 #include "services/login/tq_popup_login.h"
 
 #include "platform/core/rect_transform.h"
+#include "platform/ui/back_actions.h"
 #include "platform/ui/build.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -78,6 +79,7 @@ TQ_Popup_Login* BuildLoginPopup(platform::GameObject* parent) {
   if (auto* image = close->GetComponent<platform::Image>()) {
     image->SetColor(platform::Theme::kSurfaceAlt);
   }
+  platform::AddBackButton(*close);
 
   // The component wakes when the popup first shows, with its parts set.
   root->SetActive(false);

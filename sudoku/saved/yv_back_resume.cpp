@@ -1,11 +1,15 @@
 #include "sudoku/saved/yv_back_resume.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "app/profile/tq_stats_data.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/log_value.h"
 #include "platform/json/record.h"
+#include "platform/prefs/corrupt_aside.h"
 #include "platform/prefs/player_prefs.h"
 #include "sudoku/board/yv_main_grid.h"
 #include "sudoku/game/yv_game_manager.h"
@@ -67,7 +71,8 @@ void RestoreDailyDate(const SudokuGameSaveData& save) {
     return;
   }
   if (!save.dailyDate.empty()) {
-    platform::Log::Warningf("The saved daily game's date \"{}\" cannot be read", save.dailyDate);
+    platform::Log::Warningf("The saved daily game's date \"{}\" cannot be read",
+                            platform::LogValue(save.dailyDate));
   }
   TQ_StatsData::_dailyDatePlaying = platform::Engine::Current().wallClock().LocalNow();
 }
@@ -96,17 +101,25 @@ bool YV_BackResume::CheckLoadGame() const {
 }
 
 std::optional<SudokuGameSaveData> YV_BackResume::GetSaveData() const {
-  if (!platform::PlayerPrefs::HasKey(SAVE_KEY)) return std::nullopt;
-  const std::string text = platform::PlayerPrefs::GetString(SAVE_KEY);
+  platform::PrefStore& store = platform::PlayerPrefs::Store();
+  const std::optional<platform::PrefValue> stored = store.GetValue(SAVE_KEY);
+  if (!stored) return std::nullopt;
   std::optional<SudokuGameSaveData> save;
-  if (platform::json::WithinLimit(text.size(), platform::json::kStoredTextLimitBytes,
-                                  "The saved game")) {
-    save = platform::json::FromJson<SudokuGameSaveData>(text);
+  std::optional<std::string> problem;
+  if (const std::string* text = std::get_if<std::string>(&*stored)) {
+    if (platform::json::WithinLimit(text->size(), platform::json::kStoredTextLimitBytes,
+                                    "The saved game")) {
+      save = platform::json::FromJson<SudokuGameSaveData>(*text);
+    }
+    problem = save ? SavedGameProblem(*save) : "it is not a saved game";
+  } else {
+    problem = fmt::format("it holds {}, not a text", platform::PrefValueKind(*stored));
   }
-  const std::optional<std::string> problem =
-      save ? SavedGameProblem(*save) : std::optional<std::string>("it is not a saved game");
   if (problem) {
-    platform::Log::Warningf("The saved game cannot be continued ({}); it is cleared", *problem);
+    // Kept, as damaged statistics are: a game lost to a fault can still be looked into.
+    const std::string aside = platform::SetAsidePreference(store, SAVE_KEY);
+    platform::Log::Warningf("The saved game cannot be continued ({}); kept it as {} and cleared it",
+                            *problem, aside);
     ClearSavedGame();
     return std::nullopt;
   }

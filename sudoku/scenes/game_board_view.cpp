@@ -5,6 +5,7 @@
 #include "platform/core/rect_transform.h"
 #include "platform/ui/build.h"
 #include "platform/ui/button.h"
+#include "platform/ui/color_contrast.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -21,6 +22,8 @@ using platform::Theme::kBoardLineThick;
 using platform::Theme::kBoardLineThin;
 
 constexpr float kBoardTop = 300;
+// Large text needs at least this contrast with what is behind it.
+constexpr float kHintContrast = 3;
 constexpr float kBoardSide = 1000;
 constexpr float kOuterLine = 8;
 constexpr float kBoxLine = 6;
@@ -72,7 +75,13 @@ YV_ItemSubGrid* BuildCell(platform::GameObject* board, int row, int col) {
   cell->placedDigitColor = platform::Theme::kUserDigit;
 
   BuildNotes(object, *cell);
-  platform::Text* hint = platform::MakeText(object, "Hint", "", 64, platform::Theme::kWarning);
+  // The hint keeps the warning's hue, dark enough to read on every state the cell shows.
+  const platform::Color hint_colour =
+      platform::ShadeForContrast(platform::Theme::kWarning,
+                                 {cell->normalColor, cell->selectedColor, cell->relatedColor,
+                                  cell->sameNumberColor, cell->redColor},
+                                 kHintContrast);
+  platform::Text* hint = platform::MakeText(object, "Hint", "", 64, hint_colour);
   hint->SetFontStyle(platform::FontStyle::Italic);
   cell->_hintText = hint;
   platform::Text* digit = platform::MakeText(object, "Digit", "", 68, platform::Theme::kGivenDigit);

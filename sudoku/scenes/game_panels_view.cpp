@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/ui/back_actions.h"
 #include "platform/ui/build.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -71,9 +72,10 @@ void BuildEndPanels(platform::GameObject* frame, YV_GameOvers& panels) {
   panels._wonNext = &BuildAction(card, "NextButton", "Next", 820, platform::ButtonStyle::Primary,
                                  &YV_GameOvers::Click_Next)
                          ->gameObject();
-  panels._wonHome = &BuildAction(card, "HomeButton", "Home", 970, platform::ButtonStyle::Secondary,
-                                 &YV_GameOvers::Click_Home)
-                         ->gameObject();
+  platform::Button* wonHome = BuildAction(
+      card, "HomeButton", "Home", 970, platform::ButtonStyle::Secondary, &YV_GameOvers::Click_Home);
+  platform::AddBackButton(*wonHome);
+  panels._wonHome = &wonHome->gameObject();
 
   panels.Lost = BuildOverlay(frame, "LostPanel", 720, card);
   panels._lostTitle =
@@ -83,8 +85,9 @@ void BuildEndPanels(platform::GameObject* frame, YV_GameOvers& panels) {
   panels._lostRetry = &BuildAction(card, "RetryButton", "Retry", 380,
                                    platform::ButtonStyle::Primary, &YV_GameOvers::Click_Retry)
                            ->gameObject();
-  BuildAction(card, "HomeButton", "Home", 540, platform::ButtonStyle::Secondary,
-              &YV_GameOvers::Click_Home);
+  platform::AddBackButton(*BuildAction(card, "HomeButton", "Home", 540,
+                                       platform::ButtonStyle::Secondary,
+                                       &YV_GameOvers::Click_Home));
 }
 
 YV_PauseMenu* BuildPauseMenu(platform::GameObject* frame) {
@@ -117,6 +120,7 @@ YV_PauseMenu* BuildPauseMenu(platform::GameObject* frame) {
       platform::MakeButton(card, "ResumeButton", "Resume", [menu] { menu->Click_Resume(); });
   PlaceFromTop(&resume->gameObject(), (kCardWidth - 560) / 2, 540, 560,
                platform::Theme::kButtonHeight);
+  platform::AddBackButton(*resume);
   return menu;
 }
 

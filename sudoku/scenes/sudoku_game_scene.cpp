@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/navigation/scene_table.h"
+#include "app/scenes/back_key.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/ui/build.h"
@@ -15,7 +16,6 @@
 #include "sudoku/game/yv_game_overs.h"
 #include "sudoku/game/yv_pause_menu.h"
 #include "sudoku/game/yv_sub_bar.h"
-#include "sudoku/scenes/game_back_key.h"
 #include "sudoku/scenes/game_scene_views.h"
 #include "sudoku/scenes/portrait_canvas_fit.h"
 #include "sudoku/score/yv_score_manager.h"
@@ -58,7 +58,8 @@ void BuildSudokuGameScene() {
   auto* controller = control->AddComponent<YV_GameManager>();
   controller->_notesCheck = notesCheck;
   controller->_hintsCheck = hintsCheck;
-  control->AddComponent<GameBackKey>();
+  // The back key, with nothing open over the board, does what the back button does.
+  AddSceneBackAction(platform::WeakCall(controller, &YV_GameManager::Click_Back));
   auto* panels = control->AddComponent<YV_GameOvers>();
 
   YV_PauseMenu* pauseMenu = game_views::BuildPauseMenu(frame);

@@ -8,6 +8,7 @@
 
 #include "platform/core/enum_name.h"
 #include "platform/core/game_object.h"
+#include "platform/core/input.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/text.h"
@@ -21,6 +22,32 @@ namespace {
 // The cell a group's bonus popup rises from: the middle one (the fifth of nine).
 platform::RectTransform* MiddleCell(const std::vector<platform::RectTransform*>& cells) {
   return cells.empty() ? nullptr : cells[cells.size() / 2];
+}
+
+// Space kept between a popup's text and the edge of the safe area, in the popup's units.
+constexpr float kEdgeMargin = 12;
+
+// The popup's place moved inward just as far as keeps its whole text, all along its rise,
+// inside the screen's safe area. local is the place in the parent's space (origin at its pivot).
+platform::Vector2 KeptInsideSafeArea(const platform::RectTransform& parent, platform::Vector2 local,
+                                     platform::Vector2 textSize, float rise) {
+  const platform::Rect safe = platform::Screen::safeArea();
+  platform::Vector2 low;
+  platform::Vector2 high;
+  if (!platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+          parent, {safe.xMin(), safe.yMin()}, low) ||
+      !platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+          parent, {safe.xMax(), safe.yMax()}, high)) {
+    return local;
+  }
+  const auto keep = [](float at, float lowest, float highest) {
+    // Text wider than the area stays centred on it.
+    return lowest > highest ? (lowest + highest) / 2 : std::clamp(at, lowest, highest);
+  };
+  const float half_width = textSize.x / 2 + kEdgeMargin;
+  const float half_height = textSize.y / 2 + kEdgeMargin;
+  return {keep(local.x, low.x + half_width, high.x - half_width),
+          keep(local.y, low.y + half_height, high.y - half_height - rise)};
 }
 
 }  // namespace
@@ -98,10 +125,16 @@ void YV_ScoreManager::SpawnPopup(platform::RectTransform* anchor, const std::str
   ScorePopupUI* popup = popupTemplate.build(&parent->gameObject());
   if (popup == nullptr) return;
   if (platform::RectTransform* rect = popup->_rect.Get()) {
+    // At a cell by the screen's edge the popup moves inward, so no digit of it is cut off.
+    platform::Vector2 textSize = rect->rect().size();
+    if (platform::Text* label = popup->label.Get()) {
+      label->SetText(text);
+      textSize = {label->preferredWidth(), label->preferredHeight()};
+    }
     // Anchored at the parent's pivot, the popup's anchored position is the local point.
     rect->SetAnchorMin(parent->pivot());
     rect->SetAnchorMax(parent->pivot());
-    rect->SetAnchoredPosition(local);
+    rect->SetAnchoredPosition(KeptInsideSafeArea(*parent, local, textSize, riseDistance));
   }
   popup->Play(text, colour, riseDuration, riseDistance, scaleCurve, fadeCurve, delay);
 }

@@ -1,6 +1,7 @@
 #include "sudoku/screens/screen_views.h"
 
 #include "platform/core/rect_transform.h"
+#include "platform/ui/back_actions.h"
 #include "platform/ui/build.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -30,6 +31,7 @@ platform::Text* BuildHeader(platform::GameObject* screen, const std::string& tit
   platform::Button* close = platform::MakeIconButton(header, "CloseButton",
                                                      platform::IconKind::Close, std::move(onClose));
   platform::Place(&close->gameObject(), {1, 0.5f}, {112, 112}, {-kMargin, 0});
+  platform::AddBackButton(*close);
   return text;
 }
 

@@ -1,5 +1,4 @@
 #include "app/navigation/scene_table.h"
-#include "app/scenes/back_key.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/ui/build.h"
@@ -31,7 +30,6 @@ platform::GameObject* BuildTabFrame(const std::string& name) {
   platform::MakePanel(canvas, "Backdrop", platform::Theme::kBackground);
   platform::GameObject* frame = platform::MakeRect(canvas, "Frame");
   platform::Place(frame, {0.5f, 0.5f}, {screen_views::kFrameWidth, screen_views::kFrameHeight});
-  platform::CreateGameObject("BackKey")->AddComponent<BackKeyGoesBack>();
   return frame;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/time.h"
 #include "platform/json/json.h"
 #include "platform/json/record.h"
+#include "platform/prefs/corrupt_aside.h"
 #include "platform/prefs/player_prefs.h"
 #include "sudoku/stats/date_keys.h"
 #include "sudoku/stats/yv_trophy_manager.h"
@@ -28,6 +29,8 @@ struct StoredText {
   std::optional<platform::json::JsonValue> members;  // the parsed object, to tell missing blocks
   std::string text;
   bool present = false;
+  // The kind of value stored when it is not a text at all.
+  std::optional<std::string_view> wrongKind;
 };
 
 // The registered trophy book, or the one the scene holds; nullptr when there is none (a book
@@ -41,9 +44,16 @@ YV_TrophyManager* PresentBook() {
 
 StoredText ReadStored() {
   StoredText stored;
-  if (!platform::PlayerPrefs::HasKey(StatsManager::SAVE_KEY)) return stored;
+  const std::optional<platform::PrefValue> value =
+      platform::PlayerPrefs::Store().GetValue(StatsManager::SAVE_KEY);
+  if (!value) return stored;
   stored.present = true;
-  stored.text = platform::PlayerPrefs::GetString(StatsManager::SAVE_KEY);
+  const std::string* text = std::get_if<std::string>(&*value);
+  if (text == nullptr) {
+    stored.wrongKind = platform::PrefValueKind(*value);
+    return stored;
+  }
+  stored.text = *text;
   if (!platform::json::WithinLimit(stored.text.size(), platform::json::kStoredTextLimitBytes,
                                    "Statistics text SUDOKU_STATS_V1")) {
     return stored;  // read as damaged: kept aside
@@ -313,10 +323,17 @@ void StatsManager::Load() {
   YV_TrophyManager* book = PresentBook();
 
   if (stored.present && !stored.root) {
-    if (stored.text.empty()) {
+    if (stored.wrongKind) {
+      const std::string aside =
+          platform::SetAsidePreference(platform::PlayerPrefs::Store(), SAVE_KEY);
+      platform::Log::Errorf(
+          "Statistics SUDOKU_STATS_V1 holds {}, not a text; kept it as {} and started fresh",
+          *stored.wrongKind, aside);
+    } else if (stored.text.empty()) {
       platform::Log::Warning("Statistics text SUDOKU_STATS_V1 is empty; starting fresh");
     } else {
-      const std::string aside = SetAside(stored.text);
+      const std::string aside =
+          platform::SetAsidePreference(platform::PlayerPrefs::Store(), SAVE_KEY);
       platform::Log::Errorf(
           "Statistics text SUDOKU_STATS_V1 cannot be read; kept it as {} and started fresh", aside);
     }
@@ -354,20 +371,6 @@ std::optional<TrophySaveData> StatsManager::ReadStoredTrophies() {
   const StoredText stored = ReadStored();
   if (!stored.root || !platform::json::Has(*stored.members, "trophies")) return std::nullopt;
   return stored.root->trophies;
-}
-
-std::string StatsManager::SetAside(const std::string& text) {
-  const platform::DateTime now = platform::Engine::Current().wallClock().UtcNow();
-  const std::string base =
-      fmt::format("{}.corrupt-{:04}{:02}{:02}T{:02}{:02}{:02}Z", SAVE_KEY, now.year, now.month,
-                  now.day, now.hour, now.minute, now.second);
-  std::string key = base;
-  for (int index = 2; platform::PlayerPrefs::HasKey(key); ++index) {
-    key = fmt::format("{}-{}", base, index);
-  }
-  platform::PlayerPrefs::SetString(key, text);
-  platform::PlayerPrefs::Save();
-  return key;
 }
 
 }  // namespace hub

@@ -110,8 +110,6 @@ class StatsManager : public InstanceOF<StatsManager> {
     if (!loaded_) const_cast<StatsManager*>(this)->Load();
   }
   void MarkChanged() { dirty_ = true; }
-  // Keeps a text that cannot be read under a free key beside SAVE_KEY; returns that key.
-  static std::string SetAside(const std::string& text);
 
   bool loaded_ = false;
   bool dirty_ = false;

@@ -38,10 +38,22 @@ TEST(CommandLineTest, UnusableCommandLinesSayWhy) {
       {"--data-dir"},
       {"--frobnicate"},
       {"--after", "1e999"},
+      {"--backend-url", "http://127.0.0.1:8787/?x=1"},
+      {"--backend-url", "https://api.example.com#top"},
   };
   for (const auto& arguments : bad) {
     EXPECT_FALSE(ParseCommandLine(arguments).error.empty()) << arguments.front();
   }
+}
+
+TEST(CommandLineTest, ABackendUrlWithAQueryOrFragmentIsRefusedWithTheReason) {
+  EXPECT_EQ(ParseCommandLine({"--backend-url", "http://127.0.0.1:8787?a=1"}).error,
+            "--backend-url takes the backend's origin alone, but it has a query (\"?...\"): "
+            "http://127.0.0.1:8787?a=1");
+  EXPECT_EQ(ParseCommandLine({"--backend-url", "https://api.example.com/v2#x"}).error,
+            "--backend-url takes the backend's origin alone, but it has a fragment (\"#...\"): "
+            "https://api.example.com/v2#x");
+  EXPECT_TRUE(ParseCommandLine({"--backend-url", "https://api.example.com/v2/"}).error.empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -79,6 +80,58 @@ TEST_F(BackendFaultTest, GarbageFaultAnswers200WithTextThatIsNotJson) {
 
   backend.SetFault("now", Fault::Garbage("ok"));
   EXPECT_EQ(client.Get(kTimeApi, "now").body, "ok");
+}
+
+TEST_F(BackendFaultTest, HugeFaultStreamsAJsonObjectOfExactlyTheGivenLength) {
+  backend.SetFault("now", Fault::Huge(3 << 20));
+  httplib::Client reader("127.0.0.1", backend.Port());
+  httplib::Result result = reader.Get("/time/api.php?action=now");
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->status, 200);
+  EXPECT_EQ(result->get_header_value("Content-Length"), std::to_string(3 << 20));
+  EXPECT_EQ(result->body.size(), static_cast<std::size_t>(3 << 20));
+  json reply = json::parse(result->body, nullptr, false);
+  ASSERT_TRUE(reply.is_object());
+  EXPECT_EQ(reply["ok"], true);
+  EXPECT_EQ(backend.Requests().back().replyBody, "(3145728 bytes)");
+
+  // Below its frame it is the frame alone.
+  backend.SetFault("now", Fault::Huge(1));
+  EXPECT_EQ(client.Get(kTimeApi, "now").body, R"({"ok":true,"pad":""})");
+}
+
+TEST_F(BackendFaultTest, EndlessFaultStreamsUntilTheClientGoesAwayOrTheBackendStops) {
+  backend.SetFault("now", Fault::Endless().Times(1));
+  std::size_t received = 0;
+  std::string head;
+  httplib::Client reader("127.0.0.1", backend.Port());
+  httplib::Result cut =
+      reader.Get("/time/api.php?action=now", [&](const char* data, std::size_t length) {
+        if (head.size() < 32) head.append(data, std::min<std::size_t>(length, 32));
+        received += length;
+        return received < (4u << 20);  // the client gives up after 4 MiB
+      });
+  EXPECT_FALSE(cut) << "the reply was still going";
+  EXPECT_GE(received, 4u << 20);
+  EXPECT_EQ(head.rfind(R"({"ok":true,"pad":"xx)", 0), 0u) << head;
+  EXPECT_EQ(backend.Requests().back().replyBody, "(endless reply)");
+
+  // The server goes on answering; a reader that never gives up is ended by Stop.
+  EXPECT_TRUE(client.Get(kTimeApi, "now").Ok());
+  backend.SetGlobalFault(Fault::Endless());
+  std::atomic<std::size_t> streamed{0};
+  std::thread patient([&] {
+    httplib::Client own("127.0.0.1", backend.Port());
+    own.Get("/time/api.php?action=now", [&](const char*, std::size_t length) {
+      streamed += length;
+      return true;
+    });
+  });
+  while (streamed < (1u << 20))
+    std::this_thread::yield();
+  backend.Stop();
+  patient.join();
+  EXPECT_FALSE(backend.IsRunning());
 }
 
 TEST_F(BackendFaultTest, RefuseFaultAnswers200OkFalseWithTheErrorAndCode) {

@@ -54,4 +54,17 @@ Fault Fault::Refuse(std::string error, std::string code) {
   return fault;
 }
 
+Fault Fault::Endless() {
+  Fault fault;
+  fault.kind = Kind::kEndless;
+  return fault;
+}
+
+Fault Fault::Huge(std::size_t bytes) {
+  Fault fault;
+  fault.kind = Kind::kHuge;
+  fault.size = bytes;
+  return fault;
+}
+
 }  // namespace kvtest

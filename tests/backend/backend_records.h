@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -109,6 +110,8 @@ struct Fault {
     kGarbage,  // answer 200 with a text that is not JSON
     kDrop,     // close the connection without a byte of reply
     kRefuse,   // answer 200 {"ok":false,"error":error[,"code":code]}
+    kEndless,  // answer 200 with a chunked JSON-looking text that never ends
+    kHuge,     // answer 200 with a JSON object of exactly `size` bytes, sent as it is read
   };
 
   Kind kind = Kind::kNone;
@@ -117,13 +120,19 @@ struct Fault {
   std::string body;
   std::string error;
   std::string code;
-  int times = -1;  // matching requests it still applies to; -1 until cleared
+  std::size_t size = 0;  // kHuge: the reply's length in bytes
+  int times = -1;        // matching requests it still applies to; -1 until cleared
 
   static Fault Slow(std::chrono::milliseconds delay);
   static Fault Status(int status, std::string body = {});
   static Fault Garbage(std::string text = {});
   static Fault Drop();
   static Fault Refuse(std::string error, std::string code = {});
+  // Streams {"ok":true,"pad":"xxxx... until the client goes away or the backend stops.
+  static Fault Endless();
+  // {"ok":true,"pad":"xxx...x"}, `bytes` long (at least the 20 bytes of its frame), with its
+  // Content-Length; the backend never holds it in memory.
+  static Fault Huge(std::size_t bytes);
 
   Fault& WithDelay(std::chrono::milliseconds value) {
     delay = value;

@@ -2,8 +2,10 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <string_view>
 
 #include "tests/backend/backend_state.h"
 #include "tests/backend/connection_drop.h"
@@ -15,6 +17,25 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kGarbageText = "<html><body><h1>502 Bad Gateway</h1></body></html>";
+// The frame of the endless and huge replies: a JSON object whose one text member never ends, or
+// ends at the reply's length.
+constexpr std::string_view kPaddedHead = R"({"ok":true,"pad":")";
+constexpr std::string_view kPaddedTail = R"("})";
+constexpr std::size_t kStreamChunkBytes = 16 * 1024;
+
+// Bytes [offset, offset + count) of a padded reply `total` bytes long.
+std::string PaddedSlice(std::size_t offset, std::size_t count, std::size_t total) {
+  std::string slice(count, 'x');
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t at = offset + i;
+    if (at < kPaddedHead.size()) {
+      slice[i] = kPaddedHead[at];
+    } else if (at >= total - kPaddedTail.size()) {
+      slice[i] = kPaddedTail[at - (total - kPaddedTail.size())];
+    }
+  }
+  return slice;
+}
 
 backend::Reply FaultReply(const Fault& fault) {
   switch (fault.kind) {
@@ -29,6 +50,8 @@ backend::Reply FaultReply(const Fault& fault) {
       return backend::Refusal(fault.error, 200, fault.code);
     case Fault::Kind::kNone:
     case Fault::Kind::kDrop:
+    case Fault::Kind::kEndless:
+    case Fault::Kind::kHuge:
       break;
   }
   return backend::Reply{};
@@ -198,6 +221,11 @@ void GameBackend::Handle(const httplib::Request& request, httplib::Response& res
     return;
   }
 
+  if (fault && (fault->kind == Fault::Kind::kEndless || fault->kind == Fault::Kind::kHuge)) {
+    Finish(index, 200, StreamPaddedReply(*fault, response));
+    return;
+  }
+
   backend::Reply reply;
   if (fault && fault->kind != Fault::Kind::kNone) {
     reply = FaultReply(*fault);
@@ -208,6 +236,35 @@ void GameBackend::Handle(const httplib::Request& request, httplib::Response& res
   response.status = reply.status;
   response.set_content(reply.body, reply.contentType);
   Finish(index, reply.status, reply.body);
+}
+
+bool GameBackend::Stopping() {
+  std::lock_guard lock(stop_mutex_);
+  return stopping_;
+}
+
+std::string GameBackend::StreamPaddedReply(const Fault& fault, httplib::Response& response) {
+  response.status = 200;
+  if (fault.kind == Fault::Kind::kEndless) {
+    response.set_chunked_content_provider(
+        "application/json", [this](std::size_t offset, httplib::DataSink& sink) {
+          // The client going away ends the write; so does Stop.
+          if (Stopping()) return false;
+          const std::string chunk =
+              offset == 0 ? std::string(kPaddedHead) : std::string(kStreamChunkBytes, 'x');
+          return sink.write(chunk.data(), chunk.size());
+        });
+    return "(endless reply)";
+  }
+  const std::size_t total = std::max(fault.size, kPaddedHead.size() + kPaddedTail.size());
+  response.set_content_provider(
+      total, "application/json",
+      [this, total](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        if (Stopping()) return false;
+        const std::string slice = PaddedSlice(offset, std::min(length, kStreamChunkBytes), total);
+        return sink.write(slice.data(), slice.size());
+      });
+  return "(" + std::to_string(total) + " bytes)";
 }
 
 void GameBackend::Finish(std::int64_t index, int status, const std::string& body) {

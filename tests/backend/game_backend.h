@@ -157,6 +157,9 @@ class GameBackend {
   std::optional<Fault> TakeFault(const std::string& path, const std::string& action);
   // Waits, or less when Stop comes first.
   void Sleep(std::chrono::milliseconds delay);
+  bool Stopping();
+  // Sets up the endless or huge reply of the fault; returns what the request log records of it.
+  std::string StreamPaddedReply(const Fault& fault, httplib::Response& response);
   void Finish(std::int64_t index, int status, const std::string& body);
 
   mutable std::mutex mutex_;

@@ -72,9 +72,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (playable) {
       CheckBoardHolds(*playable);
     } else {
+      // Cleared from the slot, but kept aside byte for byte (the run's clock stood at its start
+      // when the board read it).
       kvfuzz::Check(!platform::PlayerPrefs::HasKey(YV_BackResume::SAVE_KEY) ||
                         platform::PlayerPrefs::GetString(YV_BackResume::SAVE_KEY) != text,
                     "a save that cannot be continued was kept as the saved game");
+      kvfuzz::Check(platform::PlayerPrefs::GetString(std::string(YV_BackResume::SAVE_KEY) +
+                                                     ".corrupt-20260101T120000Z") == text,
+                    "a save that cannot be continued was not kept aside as it was");
     }
     run.Step();
     keeper->SaveGame();

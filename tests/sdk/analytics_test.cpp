@@ -1,12 +1,13 @@
 // Analytics batching against the loopback backend: the 20-event and 10-second flushes, one
-// batch in flight, a failed batch back at the head of the queue, the wire form, pause and quit,
-// events from before start-up, and the queue's bound.
+// batch in flight, a failed or unconfirmed batch back at the head of the queue, the wire form,
+// pause and quit, events from before start-up, and the queue's bound.
 
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,78 @@ TEST_F(AnalyticsTest, AFailedBatchGoesBackAtTheHeadInOrderAndIsSentAgain) {
   EXPECT_EQ(backend_.RequestCount("batch"), 2);
   EXPECT_EQ(ReceivedIds(), Ids(Ids({1}, 100, 19), 200, 2));
   EXPECT_TRUE(analytics().Queue().empty());
+}
+
+// Only a reply that reads and says ok true delivers a batch; every other answer keeps it for the
+// next round of the 10-second timer.
+TEST_F(AnalyticsTest, ABatchIsDeliveredOnlyWhenTheReplySaysOk) {
+  struct Case {
+    const char* name;
+    std::function<kvtest::Fault()> fault;
+    const char* line;  // the warning that tells of it
+  };
+  const Case cases[] = {
+      {"a page that is not JSON", [] { return kvtest::Fault::Garbage(); },
+       "[Analytics] Batch not confirmed (the reply could not be read); its 3 events stay queued"},
+      {"ok false", [] { return kvtest::Fault::Refuse("busy\nforged line"); },
+       "[Analytics] Batch not confirmed (busy\\nforged line); its 3 events stay queued"},
+      {"an object without ok", [] { return kvtest::Fault::Garbage(R"({"received":3})"); },
+       "[Analytics] Batch not confirmed (the reply did not say ok); its 3 events stay queued"},
+      {"an error status", [] { return kvtest::Fault::Status(503); }, "[Net] POST"},
+      {"a dropped connection", [] { return kvtest::Fault::Drop(); }, "[Net] POST"},
+      {"a reply past the cap", [] { return kvtest::Fault::Huge(64 * 1024 + 1); },
+       "failed: reply too large (more than 65536 bytes)"},
+      {"an endless reply", [] { return kvtest::Fault::Endless(); },
+       "failed: reply too large (more than 65536 bytes)"},
+  };
+  GameRun& run = StartGame(NoAutoSave);
+  run.StepSeconds(10.5);
+  std::vector<int> expected = {1};
+  ASSERT_EQ(ReceivedIds(), expected);
+  int first = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    logs_.Clear();
+    backend_.SetFault("batch", c.fault().Times(1));
+    LogIds(first, 3);
+    run.StepSeconds(10.0);
+    EXPECT_EQ(QueuedIds(), Ids({}, first, 3)) << "kept, in order";
+    EXPECT_TRUE(logs_.Has(c.line)) << logs_.Dump();
+    EXPECT_EQ(logs_.Count("forged line"), logs_.Count("busy\\nforged line"))
+        << "a reply never starts a log line of its own";
+    run.StepSeconds(10.0);
+    EXPECT_TRUE(analytics().Queue().empty());
+    expected = Ids(expected, first, 3);
+    EXPECT_EQ(ReceivedIds(), expected) << "sent once, after";
+    first += 10;
+  }
+}
+
+TEST_F(AnalyticsTest, TheQueueKeepsTheNewestThousandEventsAndSaysWhatItDropped) {
+  GameRun& run = StartGame(NoAutoSave);
+  run.StepSeconds(10.5);
+  backend_.SetFault("batch", kvtest::Fault::Status(500));
+  logs_.Clear();
+  // Twenty at a time start a batch that fails and comes back: the queue grows to its bound.
+  LogIds(10000, 1200);
+  run.Pump();
+  run.StepSeconds(10.0);
+  ASSERT_FALSE(analytics().IsFlushing());
+  ASSERT_EQ(analytics().Queue().size(), AnalyticsModule::MAX_QUEUED);
+  EXPECT_EQ(QueuedIds().front(), 10200) << "the oldest went first";
+  EXPECT_EQ(QueuedIds().back(), 11199);
+  EXPECT_EQ(logs_.CountExact("[Analytics] More than 1000 events waiting: the oldest are dropped "
+                             "until a batch gets through"),
+            1)
+      << "said once, not per event";
+
+  backend_.ClearFaults();
+  run.StepSeconds(10.0);
+  EXPECT_TRUE(analytics().Queue().empty());
+  const std::vector<int> received = ReceivedIds();
+  EXPECT_EQ(received.size(), 1u + 1000u);
+  EXPECT_EQ(received.back(), 11199);
+  EXPECT_EQ(logs_.CountExact("[Analytics] 200 events were dropped while the queue was full"), 1);
 }
 
 TEST_F(AnalyticsTest, TheBatchIsOneRecordWithTheFieldsInOrderAndNoCredentials) {

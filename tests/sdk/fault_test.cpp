@@ -42,6 +42,10 @@ const FaultCase kFaults[] = {
     {"garbage", [] { return kvtest::Fault::Garbage(); }, false, "", false},
     {"dropped connection", [] { return kvtest::Fault::Drop(); }, true, "", false},
     {"ok false", [] { return kvtest::Fault::Refuse("server_busy", "BUSY"); }, false, "", false},
+    // Read only up to the default cap of 8 MiB, then aborted.
+    {"endless reply", [] { return kvtest::Fault::Endless(); }, true, "reply too large", false},
+    {"huge reply", [] { return kvtest::Fault::Huge((8u << 20) + 1); }, true, "reply too large",
+     false},
 };
 
 class FaultTest : public SdkTest, public ::testing::WithParamInterface<FaultCase> {
@@ -130,6 +134,10 @@ TEST_P(FaultTest, ServerClockFaultLeavesTheDeviceClock) {
   EXPECT_EQ(PlovanSDK::TimeModule::Instance().ServerNow(),
             run.wallClock().UnixMilliseconds() / 1000);
   EXPECT_TRUE(backend_.IsSessionValid(StoredToken())) << "the next steps ran all the same";
+  if (*fault.transportText != '\0' && !fault.needsTimeOut) {
+    EXPECT_EQ(logs_.Count(std::string("/time/api.php failed: ") + fault.transportText), 1)
+        << logs_.Dump();
+  }
 }
 
 class SilentServerTest : public SdkTest {};

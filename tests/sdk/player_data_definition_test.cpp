@@ -174,10 +174,31 @@ TEST_F(PreferenceSyncTest, UnsentLocalChangesAreNeverReplacedByOlderServerValues
   ASSERT_TRUE(data().IsDirty());
   definition_.SyncFromServer();
   EXPECT_EQ(PlayerPrefs::GetInt("lvl"), 7);
-  EXPECT_EQ(PlayerPrefs::GetString("name"), "anon");
-  EXPECT_NE(SyncMessage().find("  lvl (int) = 7 [PREFS_FALLBACK]"), std::string::npos);
-  EXPECT_TRUE(logs_.Has("has unsent changes \u2014 keeping local values"));
+  EXPECT_EQ(PlayerPrefs::GetString("name"), "Server")
+      << "a key this device never changed takes the server's value through the merge";
+  EXPECT_NE(SyncMessage().find("  lvl (int) = 7 [LOCAL_DATA]"), std::string::npos) << SyncMessage();
+  EXPECT_NE(SyncMessage().find("  coins_pref (int) = 100 [PREFS_FALLBACK]"), std::string::npos)
+      << SyncMessage();
   EXPECT_EQ(data().GetInt("lvl", 0), 7);
+}
+
+TEST_F(PreferenceSyncTest, UnsentChangesWaitForTheirSaveWhenTheServerIsNotOlder) {
+  GameRun& run = NewRun();
+  // Seen v5, then one change (v6) not sent; the server is still at v6 from this device's point
+  // of view: only local changed and nothing newer is pushed by the sync.
+  PlayerPrefs::SetInt(PlayerDataModule::PREF_VERSION, 5);
+  PlayerPrefs::SetInt(PlayerDataModule::PREF_SEEN_VERSION, 6);
+  PlayerPrefs::SetInt("lvl", 7);
+  MirrorProfileWrite("lvl", 7);
+  ValueMap server;
+  server.Set("lvl", std::int64_t{3});
+  ApplyServer(run, server, 6);
+  ASSERT_TRUE(data().IsDirty());
+  const int version = data().LocalVersion();
+  definition_.SyncFromServer();
+  EXPECT_EQ(PlayerPrefs::GetInt("lvl"), 7);
+  EXPECT_TRUE(logs_.Has("has unsent changes \u2014 keeping local values")) << logs_.Dump();
+  EXPECT_EQ(data().LocalVersion(), version) << "no push of its own";
 }
 
 TEST_F(PreferenceSyncTest, NewerLocalProgressIsPushedRowByRow) {
@@ -401,15 +422,57 @@ TEST_F(ReadySyncTest, ProgressMadeOfflineSurvivesTheNextOnlineStartAndReachesThe
   EndRun();
 
   PlovanSDK::SetBackendOrigin(backend_.BaseUrl());
-  StartGame(WithTheGamesDefinition);
+  GameRun& online = StartGame(WithTheGamesDefinition);
   EXPECT_EQ(PlayerPrefs::GetInt("_LevelWon"), 7) << "the server's older 3 must not come back";
   EXPECT_EQ(PlayerPrefs::GetInt("_Coins"), 2500);
-  const kvtest::StoredPlayer stored = *backend_.Player(PlayerId());
+  kvtest::StoredPlayer stored = *backend_.Player(PlayerId());
   EXPECT_EQ(stored.data["_LevelWon"], 7);
   EXPECT_EQ(stored.data["_Coins"], 2500);
-  EXPECT_EQ(PlayerDataModule::Instance().ServerVersion(), stored.saveVersion);
-  EXPECT_EQ(PlayerDataModule::Instance().GetServerInt("_LevelWon", 0), 7);
-  EXPECT_FALSE(PlayerDataModule::Instance().IsDirty());
+  PlayerDataModule& data = PlayerDataModule::Instance();
+  EXPECT_EQ(data.SeenVersion(), stored.saveVersion);
+  EXPECT_LT(data.ServerVersion(), data.LocalVersion()) << "the profile was older";
+  EXPECT_EQ(data.GetServerInt("_LevelWon", 0), 7);
+  // The sync then pushes every synced key, which goes out with the next save.
+  EXPECT_TRUE(logs_.Has("with real progress")) << logs_.Dump();
+  EXPECT_TRUE(data.IsDirty());
+  const int saves = backend_.RequestCount("setdata");
+  online.StepSeconds(31.0);
+  EXPECT_EQ(backend_.RequestCount("setdata"), saves + 1);
+  stored = *backend_.Player(PlayerId());
+  EXPECT_EQ(stored.data["_LevelWon"], 7);
+  EXPECT_EQ(stored.data["_Booster_Undo"], 2);
+  EXPECT_FALSE(data.IsDirty());
+  EXPECT_EQ(data.SeenVersion(), stored.saveVersion);
+}
+
+// Progress that the preference keys hold but the player data never got (an older install, a
+// lost snapshot) reaches the server too: the reconcile pushes what the data holds, then the
+// sync pushes every synced key.
+TEST_F(ReadySyncTest, PreferenceProgressMissingFromTheSnapshotIsPushedAfterTheReconcile) {
+  GameRun& run = NewRun();
+  PlayerPrefs::SetInt(PlayerDataModule::PREF_VERSION, 3);
+  PlayerPrefs::SetInt("_LevelWon", 7);
+  PlayerPrefs::SetInt("_Coins", 4321);
+  run.AddHost(WithTheGamesDefinition);
+  ASSERT_TRUE(run.StepUntil([] { return PlovanSDK::Core::IsReady(); }));
+  std::vector<platform::json::JsonValue> bodies = SetDataBodies(backend_);
+  ASSERT_EQ(bodies.size(), 1u) << "the reconcile push";
+  EXPECT_FALSE(bodies[0]["data"].contains("_LevelWon"));
+  EXPECT_TRUE(
+      logs_.Has("[PlayerData] local v1 > server v0 with real progress \u2014 migrating "
+                "local \u2192 server."))
+      << logs_.Dump();
+
+  run.StepSeconds(31.0);
+  bodies = SetDataBodies(backend_);
+  ASSERT_EQ(bodies.size(), 2u);
+  EXPECT_EQ(bodies[1]["data"]["_LevelWon"], 7);
+  EXPECT_EQ(bodies[1]["data"]["_Coins"], 4321);
+  EXPECT_EQ(bodies[1]["data"]["_Booster_Hint"], 2) << "every synced key";
+  const kvtest::StoredPlayer stored = *backend_.Player(PlayerId());
+  EXPECT_EQ(stored.data["_LevelWon"], 7);
+  EXPECT_EQ(stored.data["_Coins"], 4321);
+  EXPECT_EQ(PlayerPrefs::GetInt("_LevelWon"), 7);
 }
 
 TEST_F(ReadySyncTest, ProgressMadeOfflineSurvivesAFailedPushAndGoesOutLater) {
@@ -434,26 +497,86 @@ TEST_F(ReadySyncTest, ProgressMadeOfflineSurvivesAFailedPushAndGoesOutLater) {
   EXPECT_EQ(PlayerPrefs::GetInt("_LevelWon"), 7);
 }
 
-TEST_F(ReadySyncTest, UnsentChangesBeatANewerServerAtReady) {
+// Two devices on one account, the other one's save made on the backend directly. What this
+// device changed since it last heard from the server, and what the server changed since, decide:
+// only local: pushed; only the server: applied; both: merged key by key (numbers the larger,
+// flags or-ed, a text this device changed kept, keys of either side kept) and pushed.
+struct TwoDeviceCase {
+  const char* name;
+  bool localChanges;
+  bool serverChanges;
+  // After the next start, in the preference keys (and on the server).
+  int undo;
+  int levelWon;
+  bool music;
+  int hint;
+  const char* playerName;
+};
+
+class TwoDeviceTest : public ReadySyncTest, public ::testing::WithParamInterface<TwoDeviceCase> {};
+
+TEST_P(TwoDeviceTest, NothingIsLostWhicheverSideChanged) {
+  const TwoDeviceCase& c = GetParam();
   GameRun& first = StartGame(WithTheGamesDefinition);
-  ProfileWrite("_LevelWon", 3);
+  ProfileWrite("_Booster_Undo", 4);
+  ProfileWrite("_LevelWon", 4);
   first.StepSeconds(31.0);
-  ProfileWrite("_LevelWon", 13);
+  ASSERT_EQ(backend_.Player(PlayerId())->saveVersion, PlayerDataModule::Instance().SeenVersion());
+  if (c.localChanges) {
+    ProfileWrite("_Booster_Undo", 5);
+    ProfileWrite("_LevelWon", 8);
+    PlayerPrefs::SetInt("_MUSIC", 1);
+    MirrorProfileWrite("_MUSIC", true);
+    PlayerPrefs::SetString("_PlayerName", "Mine");
+    MirrorProfileWrite("_PlayerName", std::string("Mine"));
+  }
+  // The quit save does not get through: the changes stay unsent.
   backend_.SetFault("setdata", kvtest::Fault::Status(503));
   EndRun();
   backend_.ClearFaults();
-  // Another device moved the account on meanwhile.
-  Edit([](kvtest::StoredPlayer& p) {
-    p.saveVersion = 9;
-    p.data = platform::json::JsonValue::parse(R"({"_LevelWon":20,"_PlayerName":"Other"})");
-  });
+  if (c.serverChanges) {
+    Edit([](kvtest::StoredPlayer& p) {
+      p.saveVersion += 1;
+      p.data = platform::json::JsonValue::parse(
+          R"({"_Booster_Undo":99,"_LevelWon":6,"_MUSIC":false,"_Booster_Hint":7,)"
+          R"("_PlayerName":"Theirs","other_device":1})");
+    });
+  }
 
-  StartGame(WithTheGamesDefinition);
-  EXPECT_EQ(PlayerPrefs::GetInt("_LevelWon"), 13);
-  EXPECT_EQ(backend_.Player(PlayerId())->data["_LevelWon"], 13);
-  EXPECT_EQ(PlayerPrefs::GetString("_PlayerName"), "Other")
-      << "a key this device never changed takes the server's value";
+  const int savesBefore = backend_.RequestCount("setdata");
+  GameRun& next = StartGame(WithTheGamesDefinition);
+  next.StepSeconds(31.0);  // the sync's own push, when there is one
+  EXPECT_EQ(PlayerPrefs::GetInt("_Booster_Undo"), c.undo);
+  EXPECT_EQ(PlayerPrefs::GetInt("_LevelWon"), c.levelWon);
+  EXPECT_EQ(PlayerPrefs::GetInt("_MUSIC"), c.music ? 1 : 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("_Booster_Hint"), c.hint);
+  EXPECT_EQ(PlayerPrefs::GetString("_PlayerName"), c.playerName);
+  const platform::json::JsonValue server = backend_.Player(PlayerId())->data;
+  if (c.localChanges) {
+    EXPECT_EQ(server["_Booster_Undo"], c.undo) << server.dump();
+    EXPECT_EQ(server["_LevelWon"], c.levelWon);
+    EXPECT_EQ(server["_MUSIC"], c.music);
+    EXPECT_EQ(server["_PlayerName"], c.playerName);
+    EXPECT_FALSE(PlayerDataModule::Instance().IsDirty());
+  } else {
+    EXPECT_EQ(backend_.RequestCount("setdata"), savesBefore) << "nothing of this device's to send";
+  }
+  if (c.serverChanges) {
+    EXPECT_EQ(server["other_device"], 1) << "the other device's own key stays";
+    EXPECT_EQ(server["_Booster_Hint"], 7);
+  }
+  if (c.localChanges && c.serverChanges) {
+    EXPECT_TRUE(logs_.Has("is newer than v")) << logs_.Dump();
+    EXPECT_TRUE(logs_.Has("  _Booster_Undo: server=99 local=5 \u2192 merged=99")) << logs_.Dump();
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TwoDeviceTest,
+    ::testing::Values(TwoDeviceCase{"LocalOnly", true, false, 5, 8, true, 2, "Mine"},
+                      TwoDeviceCase{"ServerOnly", false, true, 99, 6, false, 7, "Theirs"},
+                      TwoDeviceCase{"Both", true, true, 99, 8, true, 7, "Mine"}),
+    [](const ::testing::TestParamInfo<TwoDeviceCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace sdktest

@@ -251,8 +251,8 @@ TEST_F(PlayerDataStoreTest, AWriteDuringAnInFlightSaveStaysDirtyAndGoesOutAgain)
   EXPECT_EQ(result, true);
   EXPECT_TRUE(data().IsDirty()) << "the second write is not on the server";
   EXPECT_EQ(ServerData()["moves"], 1);
-  EXPECT_EQ(data().ServerVersion(), 1);
-  EXPECT_GT(data().LocalVersion(), data().ServerVersion());
+  EXPECT_EQ(data().SeenVersion(), 1);
+  EXPECT_GT(data().LocalVersion(), data().SeenVersion());
 
   run.StepSeconds(29.0);
   EXPECT_EQ(backend_.RequestCount("setdata"), 1);
@@ -320,14 +320,15 @@ TEST_F(PlayerDataStoreTest, AWriteBeforeStartUpKeepsTheStoredEntries) {
                               R"({"a":1,"b":"two","_LevelWon":3,"level":1,"xp":0})"));
 }
 
-TEST_F(PlayerDataStoreTest, UnsentChangesSurviveARestartAndBeatANewerServerVersion) {
+TEST_F(PlayerDataStoreTest, UnsentChangesSurviveARestartAndMergeWithANewerServerVersion) {
   GameRun& first = StartGame(NoAutoSave);
   MirrorProfileWrite("_LevelWon", 1);
   ASSERT_TRUE(first.RunToEnd(data().SaveNow()));
+  EXPECT_EQ(PlayerPrefs::GetInt(PlayerDataModule::PREF_SEEN_VERSION, -1), 1);
   EndRun();
   // Meanwhile another device saved twice more, with keys of its own.
   Edit([](kvtest::StoredPlayer& p) {
-    p.saveVersion = 9;
+    p.saveVersion = 3;
     p.data = platform::json::JsonValue::parse(R"({"_LevelWon":2,"other_device":true})");
   });
 
@@ -335,20 +336,25 @@ TEST_F(PlayerDataStoreTest, UnsentChangesSurviveARestartAndBeatANewerServerVersi
   PlovanSDK::SetBackendOrigin("");
   StartGame(NoAutoSave);
   MirrorProfileWrite("_LevelWon", 5);
-  EXPECT_LT(data().LocalVersion(), 9);
+  EXPECT_LT(data().LocalVersion(), 3) << "below the server's: only the marks tell the story";
   EndRun();
 
   PlovanSDK::SetBackendOrigin(backend_.BaseUrl());
   GameRun& online = NewRun();
-  // The stored mark survives Init: the profile's newer version does not replace the change.
+  // The stored mark and the version last seen survive Init: both sides changed since v1.
   online.AddHost(NoAutoSave);
   ASSERT_TRUE(online.StepUntil([] { return PlovanSDK::Core::IsReady(); }));
-  EXPECT_TRUE(logs_.Has("has unsent changes, server v9 \u2192 pushing client data"));
+  EXPECT_TRUE(
+      logs_.Has("has unsent changes and server v3 is newer than v1 last seen \u2192 "
+                "merging server data into local and pushing"))
+      << logs_.Dump();
   EXPECT_EQ(data().GetInt("_LevelWon", 0), 5);
   EXPECT_EQ(ServerData()["_LevelWon"], 5);
   EXPECT_EQ(ServerData()["other_device"], true) << "the other device's key was kept";
   EXPECT_FALSE(data().IsDirty());
-  EXPECT_EQ(data().LocalVersion(), 10);
+  EXPECT_EQ(data().LocalVersion(), 4);
+  EXPECT_EQ(data().SeenVersion(), 4);
+  EXPECT_EQ(data().ServerVersion(), 3) << "the profile's version";
 }
 
 TEST_F(PlayerDataStoreTest, ALevelWonOfflineIsNotReplacedByTheProfilesOlderLevel) {

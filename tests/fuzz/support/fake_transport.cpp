@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/guard.h"
+#include "platform/net/transfer_error.h"
 #include "platform/net/web_request.h"
 
 namespace kvfuzz {
@@ -33,9 +34,9 @@ bool FakeTransport::Answer(long status, std::string_view body) {
   waiting_.erase(waiting_.begin());
   state->done = true;
   state->responseCode = status;
-  if (body.size() > kReplyLimitBytes) {
+  if (body.size() > state->maxReplyBytes) {
     state->result = platform::WebRequestResult::DataProcessingError;
-    state->error = "reply too large";
+    state->error = platform::net_error::kReplyTooLarge;
   } else {
     state->text = std::string(body);
     state->result = status >= 400 ? platform::WebRequestResult::ProtocolError

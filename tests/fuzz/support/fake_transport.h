@@ -14,9 +14,6 @@ namespace kvfuzz {
 // it chose, and its completion runs in the next network phase, as the HTTP client's would.
 class FakeTransport : public platform::RequestTransport {
  public:
-  // The largest reply body the game's HTTP client keeps; a longer one fails as it would there.
-  static constexpr std::size_t kReplyLimitBytes = std::size_t{8} << 20;
-
   void Start(const std::shared_ptr<platform::WebRequestState>& state) override;
   void OnPhase(platform::FramePhase phase) override;
 
@@ -24,7 +21,8 @@ class FakeTransport : public platform::RequestTransport {
   std::size_t Waiting();
   // The oldest waiting request; nullptr when none waits.
   const platform::WebRequestState* Next();
-  // Answers the oldest waiting request with the status and body; false when none waits.
+  // Answers the oldest waiting request with the status and body; false when none waits. A body
+  // past the request's reply cap fails as the HTTP client fails it.
   bool Answer(long status, std::string_view body);
   // The oldest waiting request fails as a connection error; false when none waits.
   bool FailNext();

@@ -92,6 +92,93 @@ TEST_F(PrefStoreFailureTest, ACorruptFileIsMovedAsideAndReplacedByAFreshStore) {
   }
 }
 
+// A database of another shape is never used half way, nor written to: it goes aside exactly as
+// it was found and a fresh store takes its place.
+TEST_F(PrefStoreFailureTest, AFileThatIsNoPreferenceStoreIsMovedAsideUnchangedAndReplaced) {
+  struct Case {
+    const char* name;
+    const char* sql;  // run on a new database in rollback mode; none: an empty file
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a prefs table of other columns",
+       "CREATE TABLE prefs (id INTEGER PRIMARY KEY, name TEXT, score REAL);"
+       "INSERT INTO prefs VALUES (1, 'ada', 2.5)",
+       "its prefs table has other columns (id, name, score)"},
+      {"a prefs table with one more column",
+       "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value, note);"
+       "INSERT INTO prefs VALUES ('coins', 5, 'x')",
+       "its prefs table has other columns (key, value, note)"},
+      {"another program's database",
+       "CREATE TABLE contacts (name TEXT, phone TEXT); CREATE TABLE calls (at INTEGER);"
+       "INSERT INTO contacts VALUES ('ada', '123')",
+       "it is another program's database: no prefs table but other tables (calls, contacts)"},
+      {"our table beside another program's",
+       "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+       "CREATE TABLE orders (id INTEGER)",
+       "it holds other tables beside prefs (orders)"},
+      {"an empty file", nullptr, "the file is empty (0 bytes)"},
+  };
+  for (const Case& test_case : cases) {
+    SCOPED_TRACE(test_case.name);
+    std::filesystem::remove_all(harness.dataDir());
+    std::filesystem::create_directories(harness.dataDir());
+    harness.logs().Clear();
+    if (test_case.sql == nullptr) {
+      kvtest::WriteFileBytes(path, "");
+    } else {
+      sqlite3* other = nullptr;
+      ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(other, test_case.sql, nullptr, nullptr, nullptr), SQLITE_OK)
+          << sqlite3_errmsg(other);
+      sqlite3_close(other);
+    }
+    const std::string found = kvtest::ReadFileBytes(path);
+
+    {
+      PrefStore store(path);
+      EXPECT_EQ(harness.logs().CountLevel(LogLevel::Error), 1) << harness.logs().Dump();
+      EXPECT_EQ(harness.logs().CountExact(fmt::format(
+                    "Preference store {} is not a preference store ({}); moved it aside to {} "
+                    "and started a fresh store",
+                    path, test_case.reason, aside)),
+                1)
+          << harness.logs().Dump();
+      EXPECT_FALSE(store.HasKey("coins"));
+      store.SetInt("after", 1);
+    }
+    EXPECT_EQ(kvtest::ReadFileBytes(aside), found) << "the other file was not written to";
+    EXPECT_FALSE(std::filesystem::exists(aside + "-wal"));
+    PrefStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("after"), 1);
+    EXPECT_EQ(harness.logs().CountLevel(LogLevel::Error), 1) << harness.logs().Dump();
+  }
+}
+
+// Nothing can be put in a folder's place: each start says so, and the run plays on from memory.
+TEST_F(PrefStoreFailureTest, AFolderAtThePathLogsAnErrorAtEveryStartAndKeepsValuesInMemory) {
+  std::filesystem::create_directories(path);
+  const std::string expected = fmt::format(
+      "Preference store {}: could not open the file: a folder stands at its path (unable to open "
+      "database file); values stay in memory and are saved at the next try",
+      path);
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    harness.logs().Clear();
+    PrefStore store(path);
+    store.SetInt("coins", start);
+    store.Save();
+    store.Save();
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_EQ(store.GetInt("coins"), start);
+    EXPECT_EQ(harness.logs().CountLevel(LogLevel::Error), 1) << harness.logs().Dump();
+    EXPECT_EQ(harness.logs().CountExact(expected), 1) << harness.logs().Dump();
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_TRUE(std::filesystem::is_empty(path));
+  EXPECT_FALSE(std::filesystem::exists(aside));
+}
+
 TEST_F(PrefStoreFailureTest, ASecondCorruptFileInTheSameSecondGetsItsOwnName) {
   for (int round = 0; round < 2; ++round) {
     kvtest::WriteFileBytes(path, Garbage(4096 + round));

@@ -77,7 +77,7 @@ bool ReadReport(int fd, WriteReport& report, int timeoutMilliseconds) {
   return read(fd, &report, sizeof report) == static_cast<ssize_t>(sizeof report);
 }
 
-TEST(PrefStoreKillTest, AKilledProcessLosesNothingOlderThanASecond) {
+TEST(PrefStoreKillTest, AKilledProcessLosesNothingOlderThanTheFlushDelay) {
   kvtest::TempDir dir;
   const std::string path = dir.File("prefs.db");
   int pipe_fds[2];
@@ -119,7 +119,8 @@ TEST(PrefStoreKillTest, AKilledProcessLosesNothingOlderThanASecond) {
   const double margin = 0.25;
   int newest_safe = -1;
   for (const WriteReport& written : reports) {
-    const bool must_be_there = written.monotonicSeconds < killed_at - 1.0 - margin;
+    const bool must_be_there =
+        written.monotonicSeconds < killed_at - PrefStore::kFlushDelaySeconds - margin;
     if (must_be_there) newest_safe = written.index;
     if (!must_be_there && !store.HasKey(KeyFor(written.index))) continue;
     SCOPED_TRACE(KeyFor(written.index));

@@ -178,7 +178,7 @@ TEST_F(PrefStoreTest, WritingTheValueAKeyHoldsLeavesNothingToSave) {
   EXPECT_EQ(kvtest::StoredRow(path, "coins"), "real:0.0");
 }
 
-// The engine's side: frames, pause, quit, and the one-second flush on a manual clock.
+// The engine's side: frames, pause, quit, and the half-second flush on a manual clock.
 class PrefStoreFrameTest : public PrefStoreTest {
  protected:
   PrefStoreFrameTest() {
@@ -201,9 +201,10 @@ class PrefStoreFrameTest : public PrefStoreTest {
   PrefStore* store = nullptr;
 };
 
-TEST_F(PrefStoreFrameTest, AChangeReachesTheFileWithinOneSecond) {
+TEST_F(PrefStoreFrameTest, AChangeReachesTheFileWithinHalfASecond) {
+  EXPECT_EQ(PrefStore::kFlushDelaySeconds, 0.5);
   store->SetInt("coins", 10);
-  StepSeconds(0.9);
+  StepSeconds(0.4);
   EXPECT_TRUE(store->HasUnsavedChanges());
   EXPECT_EQ(kvtest::StoredRow(path, "coins"), std::nullopt);
   StepSeconds(0.1);
@@ -211,24 +212,24 @@ TEST_F(PrefStoreFrameTest, AChangeReachesTheFileWithinOneSecond) {
   EXPECT_EQ(kvtest::StoredRow(path, "coins"), "integer:10");
 
   store->DeleteKey("coins");
-  StepSeconds(0.9);
+  StepSeconds(0.4);
   EXPECT_TRUE(kvtest::StoredRow(path, "coins").has_value());
   StepSeconds(0.1);
   EXPECT_EQ(kvtest::StoredRow(path, "coins"), std::nullopt);
 }
 
-TEST_F(PrefStoreFrameTest, SlowFramesStillFlushBeforeTheSecondIsOver) {
+TEST_F(PrefStoreFrameTest, SlowFramesStillFlushBeforeTheHalfSecondIsOver) {
   store->SetInt("coins", 10);
-  Step(0.3);
-  Step(0.3);
+  Step(0.15);
+  Step(0.15);
   EXPECT_EQ(kvtest::StoredRow(path, "coins"), std::nullopt);
-  // The next frame would come at 1.2 s: this one, at 0.9 s, is the last before the second is
-  // over.
-  Step(0.3);
+  // The next frame would come at 0.6 s: this one, at 0.45 s, is the last before the half second
+  // is over.
+  Step(0.15);
   EXPECT_EQ(kvtest::StoredRow(path, "coins"), "integer:10");
 }
 
-TEST_F(PrefStoreFrameTest, ChangesEveryFrameAreFlushedOncePerSecond) {
+TEST_F(PrefStoreFrameTest, ChangesEveryFrameAreFlushedTwicePerSecond) {
   std::set<std::string> stored_values;
   int frames = 0;
   for (int frame = 1; frame <= 180; ++frame) {
@@ -236,15 +237,15 @@ TEST_F(PrefStoreFrameTest, ChangesEveryFrameAreFlushedOncePerSecond) {
     Step();
     ++frames;
     const auto row = kvtest::StoredRow(path, "frame");
-    if (frame >= 60) {
+    if (frame >= 30) {
       ASSERT_TRUE(row.has_value()) << frame;
-      // Never more than a second behind.
-      EXPECT_GE(std::stoi(row->substr(row->find(':') + 1)), frame - 60) << frame;
+      // Never more than half a second behind.
+      EXPECT_GE(std::stoi(row->substr(row->find(':') + 1)), frame - 30) << frame;
     }
     if (row.has_value()) stored_values.insert(*row);
   }
-  EXPECT_LE(stored_values.size(), 4u);
-  EXPECT_GE(stored_values.size(), 3u);
+  EXPECT_LE(stored_values.size(), 7u);
+  EXPECT_GE(stored_values.size(), 6u);
 }
 
 TEST_F(PrefStoreFrameTest, PauseQuitSaveAndShutdownFlushAtOnce) {

@@ -1,5 +1,6 @@
 #include "platform/secure/secure_store.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <libsecret/secret.h>
 #include <sys/stat.h>
@@ -121,6 +122,25 @@ TEST_F(SecureStoreTest, TheFileIsOnlyTheUsersWhateverTheUmask) {
   EXPECT_EQ(names, std::vector<std::string>{SecureStore::kFileName});
 }
 
+TEST_F(SecureStoreTest, AFileOthersCouldReadIsNarrowedWhenOpened) {
+  Open().Set("pv_session_token", kSecret);
+  for (const mode_t wide : {mode_t{0644}, mode_t{0660}, mode_t{0606}, mode_t{04600}}) {
+    SCOPED_TRACE(wide);
+    logs.Clear();
+    ASSERT_EQ(chmod(FilePath().c_str(), wide), 0);
+    SecureStore store = Open();
+    EXPECT_EQ(ModeOf(FilePath()), 0600u);
+    EXPECT_EQ(logs.CountExact(fmt::format(
+                  "Protected storage {} had mode {:04o}; narrowed it to 0600", FilePath(), wide)),
+              1)
+        << logs.Dump();
+    EXPECT_EQ(store.Get("pv_session_token"), kSecret) << "the values are still read";
+  }
+  logs.Clear();
+  Open();
+  EXPECT_EQ(logs.CountLevel(platform::LogLevel::Warning), 0) << "0600 is left alone";
+}
+
 TEST_F(SecureStoreTest, DeleteRemovesTheKeyForGood) {
   {
     SecureStore store = Open();
@@ -155,6 +175,7 @@ TEST_F(SecureStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     std::filesystem::create_directories(dir.path());
     logs.Clear();
     WriteFile(FilePath(), bytes);
+    chmod(FilePath().c_str(), 0600);
 
     SecureStore store = Open();
     EXPECT_EQ(logs.CountLevel(platform::LogLevel::Warning), 1) << logs.Dump();
@@ -197,14 +218,26 @@ TEST_F(SecureStoreTest, TextThatIsNotUtf8IsRefusedAndAFailedWriteReportsIt) {
   EXPECT_FALSE(store.Set("pv_session_token", std::string("hunter2\xff", 8)));
   EXPECT_FALSE(store.Set(std::string("key\xc3", 4), "hunter2"));
   EXPECT_FALSE(store.Set("pv_session_token", std::string("hunter2\0x", 9)));
+  EXPECT_FALSE(store.Set(std::string("pv_\0key", 7), "hunter2"));
   EXPECT_EQ(store.Get("pv_session_token"), std::nullopt);
-  EXPECT_EQ(logs.CountLevel(platform::LogLevel::Error), 3) << logs.Dump();
+  EXPECT_EQ(logs.CountLevel(platform::LogLevel::Error), 4) << logs.Dump();
+  // Each refusal says what was wrong.
+  EXPECT_EQ(logs.CountExact("Protected storage: the value for 'pv_session_token' is not UTF-8 "
+                            "text; it was not stored"),
+            1);
+  EXPECT_EQ(logs.CountExact("Protected storage: the value for 'pv_session_token' holds a NUL "
+                            "character (U+0000); it was not stored"),
+            1)
+      << logs.Dump();
+  EXPECT_EQ(
+      logs.CountExact("Protected storage: a key holding a NUL character (U+0000) was not stored"),
+      1);
 
   // A folder that is gone: the write fails, is logged without the value, and nothing changes.
   SecureStore nowhere(dir.File("missing/folder"), "org.kivanta.test", Backend::File);
   EXPECT_FALSE(nowhere.Set("pv_session_token", kSecret));
   EXPECT_EQ(nowhere.Get("pv_session_token"), std::nullopt);
-  EXPECT_EQ(logs.CountLevel(platform::LogLevel::Error), 4) << logs.Dump();
+  EXPECT_EQ(logs.CountLevel(platform::LogLevel::Error), 5) << logs.Dump();
 }
 
 TEST_F(SecureStoreTest, AutoFallsBackToTheFileWithoutASessionBus) {

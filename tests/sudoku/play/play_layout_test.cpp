@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "platform/core/engine.h"
 #include "platform/core/rect_transform.h"
 #include "platform/headless/snapshot.h"
+#include "platform/ui/color_contrast.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/theme.h"
 #include "sudoku/board/yv_main_grid.h"
 #include "sudoku/widgets/yv_item_sub_grid.h"
 #include "tests/sudoku/play/play_fixture.h"
@@ -95,6 +100,39 @@ TEST_F(GameLayout, EveryPanelDrawsOverTheBoard) {
   SolveByTaps();
   harness.StepSeconds(2.5);
   snapshot("game_won");
+}
+
+// The hint digit is large text: at least 3:1 against every background its cell can show.
+TEST_F(GameLayout, TheHintDigitReadsOverEveryStateOfItsCell) {
+  StartGame(Difficulty::Easy, 0);
+  const auto [row, col] = FirstEmpty();
+  TapCell(row, col);
+  TapTool("Hint");
+  YV_ItemSubGrid& cell = Cell(row, col);
+  ASSERT_EQ(cell._hintText->text(), std::to_string(Solution(row, col)));
+  const platform::Color hint = cell._hintText->color();
+
+  const struct {
+    const char* state;
+    std::function<void()> show;
+  } cases[] = {
+      {"white", [&] { cell.ResetHighlight(); }},
+      {"its row, column or box highlighted", [&] { cell.ShowRelated(true); }},
+      {"the selected digit highlighted", [&] { cell.HighlightSameNumber(true); }},
+      {"selected", [&] { cell.ShowSelected(true); }},
+      {"flashing a conflict", [&] { cell.ShowConflict(); }},
+  };
+  for (const auto& c : cases) {
+    cell.ResetHighlight();
+    c.show();
+    const float ratio = platform::ContrastRatio(hint, cell._background->color());
+    EXPECT_GE(ratio, 3.0f) << c.state;
+  }
+  // Still the warning's hue, only darker.
+  const float scale = hint.r / platform::Theme::kWarning.r;
+  EXPECT_LE(scale, 1);
+  EXPECT_NEAR(hint.g, platform::Theme::kWarning.g * scale, 1e-4f);
+  EXPECT_NEAR(hint.b, platform::Theme::kWarning.b * scale, 1e-4f);
 }
 
 }  // namespace

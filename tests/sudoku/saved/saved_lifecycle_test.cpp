@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -148,14 +149,28 @@ std::vector<UnusableSave> UnusableSaves() {
   };
 }
 
-TEST_F(SavedGameLifecycle, EveryKindOfUnusableSaveCountsAsNone) {
+TEST_F(SavedGameLifecycle, EveryKindOfUnusableSaveCountsAsNoneAndIsKeptAsideOnce) {
   for (const UnusableSave& save : UnusableSaves()) {
     SCOPED_TRACE(save.name);
     harness.logs().Clear();
-    Store(save.text());
+    // One second per case, so each copy gets the plain name of its moment.
+    harness.wallClock().AdvanceSeconds(1);
+    const platform::DateTime now = harness.wallClock().UtcNow();
+    const std::string aside =
+        fmt::format("SUDOKU_ACTIVE_GAME.corrupt-{:04}{:02}{:02}T{:02}{:02}{:02}Z", now.year,
+                    now.month, now.day, now.hour, now.minute, now.second);
+    const std::string text = save.text();
+    Store(text);
     EXPECT_FALSE(YV_BackResume::instance->GetSaveData());
     EXPECT_FALSE(Stored());
-    EXPECT_TRUE(harness.logs().Has("The saved game cannot be continued")) << harness.logs().Dump();
+    EXPECT_EQ(platform::PlayerPrefs::GetString(aside, "(none)"), text);
+    EXPECT_EQ(harness.logs().Count("The saved game cannot be continued ("), 1)
+        << harness.logs().Dump();
+    EXPECT_TRUE(harness.logs().Has("; kept it as " + aside + " and cleared it"))
+        << harness.logs().Dump();
+    // Once: asking again finds nothing to keep.
+    EXPECT_FALSE(YV_BackResume::instance->CheckLoadGame());
+    EXPECT_FALSE(platform::PlayerPrefs::HasKey(aside + "-2"));
     Store(save.text());
     EXPECT_FALSE(YV_BackResume::instance->CheckLoadGame());
     EXPECT_FALSE(Stored());
@@ -164,6 +179,18 @@ TEST_F(SavedGameLifecycle, EveryKindOfUnusableSaveCountsAsNone) {
   Store(platform::json::Dump(FreshSaveJson(Difficulty::Easy, 0)));
   EXPECT_TRUE(YV_BackResume::instance->CheckLoadGame());
   EXPECT_TRUE(YV_BackResume::instance->GetSaveData());
+}
+
+TEST_F(SavedGameLifecycle, ASaveOfAnotherKindIsKeptAsideWithItsKindNamed) {
+  platform::PlayerPrefs::SetInt(YV_BackResume::SAVE_KEY, 7);
+  EXPECT_FALSE(YV_BackResume::instance->GetSaveData());
+  EXPECT_FALSE(Stored());
+  EXPECT_EQ(platform::PlayerPrefs::GetInt("SUDOKU_ACTIVE_GAME.corrupt-20260101T120000Z"), 7);
+  EXPECT_EQ(harness.logs().CountExact("The saved game cannot be continued (it holds a whole "
+                                      "number, not a text); kept it as "
+                                      "SUDOKU_ACTIVE_GAME.corrupt-20260101T120000Z and cleared it"),
+            1)
+      << harness.logs().Dump();
 }
 
 TEST_F(SavedGameLifecycle, ContinuingAnUnusableSaveStartsTheSelectedLevelAfresh) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "platform/core/input.h"
 
 #include "platform/ui/build.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
 #include "sudoku/board/yv_main_grid.h"
 #include "sudoku/game/yv_game_manager.h"
 #include "sudoku/game/yv_top_bar.h"
@@ -116,6 +120,62 @@ TEST_F(ScoreInGame, WithAPopupLayerInTheSceneTheScoreRisesFromThePlacedCell) {
   EXPECT_FALSE(popups[0]->_canvasGroup->blocksRaycasts());  // taps go through to the board
   harness.StepSeconds(1.5);
   EXPECT_TRUE(platform::FindObjectsOfType<ScorePopupUI>().empty());
+}
+
+TEST_F(ScoreInGame, PopupsAtTheBoardsEdgesKeepTheirWholeTextInsideTheSafeArea) {
+  StartGame(Difficulty::Easy, 0);
+  platform::Screen& screen = harness.engine().screen();
+  const auto cell_rect = [this](int row, int col) {
+    return &Cell(row, col).transformAs<platform::RectTransform>();
+  };
+  const auto column = [&](int col) {
+    std::vector<platform::RectTransform*> cells;
+    for (int row = 0; row < 9; ++row)
+      cells.push_back(cell_rect(row, col));
+    return YV_ScoreManager::Group(cells);
+  };
+  const struct {
+    int row, col;
+    platform::Rect safe;  // in screen pixels
+  } cases[] = {
+      {4, 0, {0, 0, 1080, 1920}},
+      {4, 8, {0, 0, 1080, 1920}},
+      {0, 0, {0, 0, 1080, 1920}},
+      {8, 8, {0, 0, 1080, 1920}},
+      // Round corners or a notch at the sides: the popups keep clear of them too.
+      {4, 0, {60, 0, 960, 1920}},
+      {4, 8, {60, 0, 960, 1920}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "cell " << c.row << "," << c.col << " safe x " << c.safe.x
+                                    << ".." << c.safe.xMax());
+    screen.safeAreaPixels = c.safe;
+    // A digit there that completes its column and box: a bonus rises from the column's middle.
+    const YV_ScoreManager::Group none;
+    YV_ScoreManager::instance->RegisterCorrectPlacement(cell_rect(c.row, c.col), none,
+                                                        column(c.col), column(c.col));
+    const std::vector<ScorePopupUI*> popups = platform::FindObjectsOfType<ScorePopupUI>();
+    ASSERT_EQ(popups.size(), 3u);
+    // All along the flight, and after each bonus's delay.
+    for (int frame = 0; frame < 80; ++frame) {
+      platform::UiSystem::Get().LayoutNow();
+      for (ScorePopupUI* popup : popups) {
+        if (!popup->IsAlive() || popup->transform().localScale().x < 0.99f) continue;
+        const platform::Rect box = platform::RectTransformUtility::ScreenRect(*popup->_rect);
+        const float scale = box.width / popup->_rect->rect().width;
+        const float half_width = popup->label->preferredWidth() * scale / 2;
+        const float half_height = popup->label->preferredHeight() * scale / 2;
+        const platform::Vector2 middle = box.center();
+        ASSERT_GE(middle.x - half_width, c.safe.xMin()) << popup->label->text();
+        ASSERT_LE(middle.x + half_width, c.safe.xMax()) << popup->label->text();
+        ASSERT_GE(middle.y - half_height, c.safe.yMin()) << popup->label->text();
+        ASSERT_LE(middle.y + half_height, c.safe.yMax()) << popup->label->text();
+      }
+      harness.Step();
+    }
+    harness.StepSeconds(1.5);
+    ASSERT_TRUE(platform::FindObjectsOfType<ScorePopupUI>().empty());
+  }
 }
 
 }  // namespace

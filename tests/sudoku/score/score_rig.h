@@ -40,12 +40,13 @@ class ScoreRig : public ::testing::Test {
     top = bar->AddComponent<YV_TopBar>();
     top->_text_Score = platform::MakeText(bar, "Score", "0");
     top->_text_Combo = platform::MakeText(bar, "Combo", "");
+    // The row keeps clear of the screen's edges, where a popup would be moved inward.
     platform::GameObject* board = platform::MakeRect(canvas, "Board");
     for (int col = 0; col < 9; ++col) {
       platform::GameObject* object =
           platform::CreateGameObject("Cell_" + std::to_string(col), board, true);
       platform::RectOf(object).SetFixed({0, 0.5f}, {100, 100},
-                                        {60 + 110 * static_cast<float>(col), 0});
+                                        {160 + 110 * static_cast<float>(col), 0});
       auto* background = object->AddComponent<platform::Image>();
       background->SetColor(kNormal);
       auto* cell = object->AddComponent<YV_ItemSubGrid>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,39 @@ TEST_F(SaveLoadTest, ADamagedTextIsKeptAsideAndTheStatisticsStartFresh) {
     harness.logs().Clear();
     Owner();
     EXPECT_EQ(harness.logs().CountLevel(platform::LogLevel::Error), 0);
+  }
+}
+
+TEST_F(SaveLoadTest, AValueOfAnotherKindIsKeptAsideWithItsKindNamed) {
+  harness.wallClock().SetUtc(2026, 8, 9, 10, 11, 12);
+  const std::string aside = "SUDOKU_STATS_V1.corrupt-20260809T101112Z";
+  struct Case {
+    std::function<void()> store;
+    const char* kind;
+    std::function<void()> check;
+  };
+  const Case cases[] = {
+      {[] { PlayerPrefs::SetInt(StatsManager::SAVE_KEY, 42); }, "a whole number",
+       [&] { EXPECT_EQ(PlayerPrefs::GetInt(aside), 42); }},
+      {[] { PlayerPrefs::SetFloat(StatsManager::SAVE_KEY, 2.5f); }, "a decimal number",
+       [&] { EXPECT_EQ(PlayerPrefs::GetFloat(aside + "-2"), 2.5f); }},
+  };
+  int round = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ++round;
+    LeaveScene();
+    harness.logs().Clear();
+    c.store();
+    StatsManager& owner = Owner();
+    EXPECT_EQ(owner.global.totalMoves, 0);
+    c.check();
+    const std::string kept = round == 1 ? aside : aside + "-2";
+    EXPECT_EQ(harness.logs().CountExact(std::string("Statistics SUDOKU_STATS_V1 holds ") + c.kind +
+                                        ", not a text; kept it as " + kept + " and started fresh"),
+              1)
+        << harness.logs().Dump();
+    EXPECT_TRUE(platform::json::FromJson<hub::StatsSaveData>(Stored()).has_value());
   }
 }
 

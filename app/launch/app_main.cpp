@@ -30,6 +30,11 @@ namespace hub {
 namespace {
 
 constexpr char kFirstScene[] = "Splash";
+
+std::function<void()>& GameInstaller() {
+  static std::function<void()> installer;
+  return installer;
+}
 constexpr int kSnapshotWidth = 1080;
 constexpr int kSnapshotHeight = 1920;
 
@@ -160,6 +165,11 @@ void InstallHub() {
   RegisterSudokuGameScene();
   RegisterStatsScenes();
   RegisterHubMenuScenes();
+  if (GameInstaller()) GameInstaller()();
+}
+
+void SetGameInstaller(std::function<void()> installer) {
+  GameInstaller() = std::move(installer);
 }
 
 int RunKivanta(const std::vector<std::string>& arguments) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,13 @@ namespace hub {
 int RunKivanta(const std::vector<std::string>& arguments);
 
 // Everything the hub sets up once per process before its first scene: scene builders and the
-// hooks that join the layers.
+// hooks that join the layers. The game installer runs last, so the games' scenes replace their
+// placeholders.
 void InstallHub();
+
+// The hub cannot name the games above it: the program (main.cpp) and the test programs that
+// link them hand it one function that registers their scenes (each game's Install function, in
+// turn). Without one the games' scenes stay placeholders.
+void SetGameInstaller(std::function<void()> installer);
 
 }  // namespace hub

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,8 +13,9 @@
 namespace platform {
 
 // A multicast event. Invoke contains a subscriber's exception (logged as an error) and goes on
-// with the next subscriber; InvokeUncontained lets it propagate to the caller, for the places
-// whose callers are meant to see it.
+// with the next subscriber; InvokeEach does the same but hands each failure to the caller;
+// InvokeUncontained lets it propagate to the caller, for the places whose callers are meant to
+// see it.
 template <typename... Args>
 class Event {
  public:
@@ -35,14 +37,26 @@ class Event {
 
   template <typename... CallArgs>
   void Invoke(CallArgs&&... args) const {
+    InvokeEach(
+        [](std::string_view failure) {
+          Log::Error(std::string("Event subscriber threw: ") + std::string(failure));
+        },
+        std::forward<CallArgs>(args)...);
+  }
+
+  // Calls every subscriber in turn; a subscriber's exception is handed to onFailure with its
+  // message, and delivery goes on with the next subscriber. For owners whose failure report is
+  // their own (a log line of the module that raises the event).
+  template <typename OnFailure, typename... CallArgs>
+  void InvokeEach(const OnFailure& onFailure, CallArgs&&... args) const {
     const auto snapshot = subscribers_;
     for (const auto& [id, callback] : snapshot) {
       try {
         callback(args...);
       } catch (const std::exception& error) {
-        Log::Error(std::string("Event subscriber threw: ") + error.what());
+        onFailure(std::string_view(error.what()));
       } catch (...) {
-        Log::Error("Event subscriber threw an unknown exception");
+        onFailure(std::string_view("unknown exception"));
       }
     }
   }

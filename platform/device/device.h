@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include "platform/core/engine.h"
+#include "platform/device/host_page.h"
 
 namespace platform {
 
@@ -93,6 +94,11 @@ class Device : public EngineService {
   void SetClipboard(const std::string& text);
   const std::string& lastClipboardText() const { return last_clipboard_text_; }
 
+  // The web page the game runs in: none on the desktop. Tests stand one in to drive the code
+  // of a web build; SetHostPage(std::nullopt) takes it away.
+  const HostPage* hostPage() const { return host_page_ ? &*host_page_ : nullptr; }
+  void SetHostPage(std::optional<HostPage> page) { host_page_ = std::move(page); }
+
   // Window host side.
   void SetGraphicsDeviceName(std::string name) { graphics_device_name_ = std::move(name); }
   void SetClipboardHook(std::function<void(const std::string&)> hook) {
@@ -112,6 +118,7 @@ class Device : public EngineService {
   std::optional<NetworkReachability> cached_reachability_;
   double reachability_checked_at_ = 0;
   std::vector<pid_t> handlers_;  // started link handlers not yet reaped
+  std::optional<HostPage> host_page_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/json/json.h"
 
 #include <cstdint>
+#include <string>
 
 #include "platform/core/log.h"
 #include "platform/json/number.h"
@@ -56,6 +57,21 @@ std::optional<JsonValue> Parse(std::string_view text) {
     // Only allocation can still throw with exceptions off; treat it as unreadable text.
     return std::nullopt;
   }
+}
+
+std::optional<JsonValue> Parse(std::string_view text, std::string& error) {
+  if (NestsTooDeep(text)) {
+    error = "the JSON text nests deeper than " + std::to_string(kMaxNesting) + " levels";
+    return std::nullopt;
+  }
+  try {
+    return JsonValue::parse(text.begin(), text.end());
+  } catch (const JsonValue::exception& reader) {
+    error = reader.what();
+  } catch (...) {
+    error = "the JSON text could not be read";
+  }
+  return std::nullopt;
 }
 
 std::string Dump(const JsonValue& value) {

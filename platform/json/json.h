@@ -31,6 +31,9 @@ bool WithinLimit(std::size_t sizeBytes, std::size_t limitBytes, std::string_view
 // The value the text holds, or none when it is not one complete JSON value or nests deeper than
 // 256 arrays and objects. Never throws.
 std::optional<JsonValue> Parse(std::string_view text);
+// The same, saying in `error` why text does not read: the reader's own message (where and what
+// it stumbled on), or that it nests too deep. `error` is left alone on success.
+std::optional<JsonValue> Parse(std::string_view text, std::string& error);
 
 // Compact text. Text that is not valid UTF-8 is written with U+FFFD in place of the broken bytes
 // instead of failing.

@@ -70,6 +70,21 @@ requires detail::Record<T> std::optional<T> FromJson(std::string_view text) {
   return FromJsonValue<T>(*root);
 }
 
+// The same, saying in `error` why the text does not read: the reader's message for text that
+// is not JSON, else that it is not an object or that a member is damaged.
+template <class T>
+requires detail::Record<T> std::optional<T> FromJson(std::string_view text, std::string& error) {
+  const std::optional<JsonValue> root = Parse(text, error);
+  if (!root) return std::nullopt;
+  if (!root->is_object()) {
+    error = "the JSON text is not an object";
+    return std::nullopt;
+  }
+  std::optional<T> record = FromJsonValue<T>(*root);
+  if (!record) error = "a member of the JSON object has the wrong kind or is out of range";
+  return record;
+}
+
 // Reads the text over an existing record: members present in the text replace the record's
 // values, the others stay. Returns false and leaves the record untouched when the text is
 // unreadable or a member is damaged.

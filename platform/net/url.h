@@ -10,6 +10,9 @@ namespace platform {
 // upper-case hexadecimal digits. A space is "%20" and a plus sign "%2B", never "+": the backend
 // reads query values by RFC 3986, where "+" would be taken literally.
 std::string EscapeURL(std::string_view value);
+// The reverse: every "%" followed by two hexadecimal digits becomes that byte; anything else,
+// "+" and a "%" without two digits after it included, stays as it is.
+std::string UnescapeURL(std::string_view value);
 
 // Whether a URL host names this machine: "localhost", an IPv4 address in 127.0.0.0/8 or the IPv6
 // loopback "::1" (with or without brackets). Names that merely start with "localhost" or

@@ -1,8 +1,17 @@
 #include "sdk/chat/chat_module.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/log.h"
+#include "platform/core/log_value.h"
+#include "platform/net/url.h"
 #include "sdk/core/core.h"
 #include "sdk/core/date_text.h"
 #include "sdk/core/device_id_rules.h"
+#include "sdk/host/plovan_sdk_manager.h"
 #include "sdk/player/player_module.h"
 
 namespace PlovanSDK {
@@ -38,39 +47,170 @@ std::string ChatModule::BuildBody(const platform::json::JsonValue& extra) {
                               device_ids::ForSocial());
 }
 
-// Not built yet: the chat requests and the conversation poll. Requests answer as without a
-// reply; polling does not start.
+namespace {
 
-platform::Routine ChatModule::Send(std::string /*toPlayerId*/, std::string body,
-                                   SendCallback onResult) {
-  if (!onResult) co_return;
-  const bool blank = body.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
-  onResult(false, blank ? "empty" : "Failed");
+constexpr const char* kFailed = "Failed";
+
+// White space as the platform's text trim knows it: the ASCII controls tab to carriage return,
+// the space, and the Unicode space separators, line and paragraph separators.
+bool IsWhiteSpace(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
 }
 
-platform::Routine ChatModule::GetHistory(std::string /*withPlayerId*/, HistoryCallback onResult,
-                                         int /*limit*/, int /*beforeId*/) {
-  if (onResult) onResult(std::nullopt, "Failed");
-  co_return;
+// The code point at text[i] and its length in bytes; a byte that does not start a valid
+// sequence counts as a one-byte character that is not white space.
+std::pair<char32_t, std::size_t> CodePointAt(std::string_view text, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  if (lead < 0x80) return {lead, 1};
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (length == 1 || i + length > text.size()) return {0xFFFD, 1};
+  char32_t code = lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k)
+    code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+  return {code, length};
+}
+
+std::string TrimWhiteSpace(std::string_view text) {
+  std::size_t begin = 0;
+  while (begin < text.size()) {
+    const auto [code, length] = CodePointAt(text, begin);
+    if (!IsWhiteSpace(code)) break;
+    begin += length;
+  }
+  // The end of the last character that is not white space.
+  std::size_t end = begin;
+  for (std::size_t i = begin; i < text.size();) {
+    const auto [code, length] = CodePointAt(text, i);
+    i += length;
+    if (!IsWhiteSpace(code)) end = i;
+  }
+  return std::string(text.substr(begin, end - begin));
+}
+
+std::string ErrorOrFailed(const std::string& error) {
+  return error.empty() ? kFailed : error;
+}
+
+}  // namespace
+
+platform::WebRequest ChatModule::Get(std::string query, int timeoutSeconds) {
+  return MakeGet(ApiUrl() + query + AuthParams(), timeoutSeconds);
+}
+
+platform::Routine ChatModule::Send(std::string toPlayerId, std::string body,
+                                   SendCallback onResult) {
+  const std::string trimmed = TrimWhiteSpace(body);
+  if (trimmed.empty()) {
+    if (onResult) onResult(false, "empty");
+    co_return;
+  }
+  platform::json::JsonValue extra = platform::json::JsonValue::object();
+  extra["to_player_id"] = toPlayerId;
+  extra["body"] = trimmed;
+  ScopedRequest request(Post("chat_send", BuildBody(extra)));
+  co_await request.Send();
+  const std::optional<ChatSendResponse> reply = Parse<ChatSendResponse>(request.request());
+  if (!onResult) co_return;
+  if (!reply) {
+    onResult(false, kFailed);
+  } else if (reply->ok) {
+    onResult(true, "");
+  } else {
+    onResult(false, ErrorOrFailed(reply->error));
+  }
+}
+
+platform::Routine ChatModule::GetHistory(std::string withPlayerId, HistoryCallback onResult,
+                                         int limit, int beforeId) {
+  std::string query = fmt::format("?action=chat_history&with={}&limit={}",
+                                  platform::EscapeURL(withPlayerId), limit);
+  if (beforeId > 0) query += fmt::format("&before_id={}", beforeId);
+  ScopedRequest request(Get(std::move(query), 8));
+  co_await request.Send();
+  std::optional<ChatHistoryResponse> reply = Parse<ChatHistoryResponse>(request.request());
+  if (!reply) {
+    if (onResult) onResult(std::nullopt, kFailed);
+    co_return;
+  }
+  if (!reply->ok) {
+    if (onResult) onResult(std::nullopt, ErrorOrFailed(reply->error));
+    co_return;
+  }
+  std::vector<ChatMessage> messages = reply->messages.value_or(std::vector<ChatMessage>{});
+  // Only the newest page moves the poll position, and to its highest id whatever the order of
+  // the page: an older page must never make the poll raise delivered messages again.
+  if (beforeId == 0 && !messages.empty()) {
+    last_id_ =
+        std::max_element(messages.begin(), messages.end(),
+                         [](const ChatMessage& a, const ChatMessage& b) { return a.id < b.id; })
+            ->id;
+  }
+  if (onResult) onResult(std::move(messages), "");
 }
 
 platform::Routine ChatModule::GetUnreadCount(UnreadCallback onResult) {
-  if (onResult) onResult(UnreadInfo{});
-  co_return;
+  ScopedRequest request(Get("?action=chat_unread", 6));
+  co_await request.Send();
+  const std::optional<UnreadResponse> reply = Parse<UnreadResponse>(request.request());
+  UnreadInfo info;
+  if (reply) {
+    info.total = reply->total;
+    info.by_player = reply->by_player.value_or(std::vector<UnreadByPlayer>{});
+  }
+  if (onResult) onResult(info);
 }
 
-void ChatModule::StartPolling(std::string /*withPlayerId*/, float /*intervalSeconds*/) {}
+void ChatModule::StartPolling(std::string withPlayerId, float intervalSeconds) {
+  polling_with_ = std::move(withPlayerId);
+  timer_ = intervalSeconds;
+  interval_ = intervalSeconds;
+  polling_ = true;
+  ++generation_;
+}
 
 void ChatModule::StopPolling() {
   polling_with_.clear();
   polling_ = false;
   last_id_ = 0;
+  ++generation_;
 }
 
-void ChatModule::Tick(float /*deltaTime*/) {}
+void ChatModule::Tick(float deltaTime) {
+  if (!polling_ || polling_with_.empty()) return;
+  timer_ -= deltaTime;
+  if (timer_ > 0) return;
+  timer_ = interval_;
+  if (PlovanSDKManager* host = PlovanSDKManager::Instance()) host->StartCoroutine(DoPoll());
+}
 
 platform::Routine ChatModule::DoPoll() {
-  co_return;
+  const std::uint64_t generation = generation_;
+  ScopedRequest request(Get(fmt::format("?action=chat_poll&with={}&after_id={}",
+                                        platform::EscapeURL(polling_with_), last_id_),
+                            5));
+  co_await request.Send();
+  if (!TransportSuccess(request.request())) co_return;
+  const ReadOutcome<ChatHistoryResponse> reply =
+      ReadRecordOrError<ChatHistoryResponse>(request.request().text());
+  if (reply.Failed()) {
+    platform::Log::Warning("[Chat] Poll parse error: " + platform::LogValue(reply.error));
+    co_return;
+  }
+  if (!reply.record || !reply.record->ok || !reply.record->messages) co_return;
+  for (const ChatMessage& message : *reply.record->messages) {
+    // A reply to a poll of an earlier StartPolling or StopPolling belongs to a conversation no
+    // longer followed from that position: it raises nothing and the next poll asks again.
+    if (generation != generation_) co_return;
+    if (message.id > last_id_) last_id_ = message.id;
+    if (message.IsFromMe()) continue;
+    OnMessage.InvokeEach(
+        [](std::string_view failure) {
+          platform::Log::Error(fmt::format("[Chat] OnMessage threw: {}", failure));
+        },
+        message);
+  }
 }
 
 }  // namespace PlovanSDK

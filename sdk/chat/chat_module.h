@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -96,6 +97,8 @@ class ChatModule {
   // The module's request builders: a POST of the action with Content-Type only, 8 s; the query
   // tail and the body with the player's credentials (device id rule C).
   static platform::WebRequest Post(std::string_view action, std::string body);
+  // A GET of ApiUrl + query (which starts "?action=") with the credential tail.
+  static platform::WebRequest Get(std::string query, int timeoutSeconds);
   static std::string AuthParams();
   static std::string BuildBody(const platform::json::JsonValue& extra);
   // None unless the transport succeeded and the reply reads.
@@ -110,6 +113,8 @@ class ChatModule {
   float interval_ = 4.0f;
   std::string polling_with_;
   int last_id_ = 0;
+  // Moves on at every StartPolling and StopPolling; a poll reply of an earlier one is dropped.
+  std::uint64_t generation_ = 0;
 };
 
 }  // namespace PlovanSDK

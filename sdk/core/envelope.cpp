@@ -31,9 +31,24 @@ platform::WebRequest MakeGet(std::string url, int timeoutSeconds, CacheControl c
   return request;
 }
 
+namespace {
+FakeTransport& Fake() {
+  static FakeTransport transport;
+  return transport;
+}
+}  // namespace
+
+void SetFakeTransport(FakeTransport transport) {
+  Fake() = std::move(transport);
+}
+
 void SendRequest(platform::WebRequest& request) {
   platform::WebRequestState& state = *request.State();
   if (state.sent || state.done) return;
+  if (Fake()) {
+    Fake()(request);
+    return;
+  }
   if (!Core::Config().BaseUrl.empty()) {
     request.Send();
     return;
@@ -88,6 +103,13 @@ std::string BuildBody(const platform::json::JsonValue& extra, std::string_view p
   body["session_token"] = std::string(sessionToken);
   body["device_id"] = std::string(deviceId);
   return platform::json::Dump(body);
+}
+
+bool HoldsNoValue(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return true;
+  const std::size_t last = text.find_last_not_of(" \t\r\n");
+  return text.substr(first, last - first + 1) == "null";
 }
 
 std::string EscapeJson(std::string_view text) {

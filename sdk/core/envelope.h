@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,12 @@ platform::WebRequest MakeGet(std::string url, int timeoutSeconds,
 // empty) nothing goes out: the request completes at once as a connection error with
 // kNetworkErrorText.
 void SendRequest(platform::WebRequest& request);
+
+// Stands in for the network where the reply handling itself is under test (fuzzing): while
+// set, every request the SDK sends is handed to it instead of the engine's HTTP client, and it
+// completes the request. Empty (the default): requests go out as usual.
+using FakeTransport = std::function<void(platform::WebRequest&)>;
+void SetFakeTransport(FakeTransport transport);
 
 // The request completed and the server answered with a status below 400.
 bool TransportSuccess(const platform::WebRequest& request);
@@ -107,6 +114,27 @@ std::optional<T> ReadRecord(std::string_view text) {
     return std::nullopt;
   }
   return platform::json::FromJson<T>(text);
+}
+
+// A reply record read by the modules that hand a reading failure on to their callers: the
+// record; or neither record nor error for a reply that holds no value (empty text or JSON
+// null); or the reader's message in `error`.
+template <class T>
+struct ReadOutcome {
+  std::optional<T> record;
+  std::string error;
+  bool Failed() const { return !error.empty(); }
+};
+
+// True for a reply text with no value in it: empty, blanks only, or JSON null.
+bool HoldsNoValue(std::string_view text);
+
+template <class T>
+ReadOutcome<T> ReadRecordOrError(std::string_view text) {
+  ReadOutcome<T> outcome;
+  if (HoldsNoValue(text)) return outcome;
+  outcome.record = platform::json::FromJson<T>(text, outcome.error);
+  return outcome;
 }
 
 // The reply record of a finished request: none when the test asks for transport success and

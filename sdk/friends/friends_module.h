@@ -88,6 +88,8 @@ class FriendsModule {
   // The module's request builders: a POST of the action with Content-Type only, 8 s; the query
   // tail and the body with the player's credentials (device id rule C).
   static platform::WebRequest Post(std::string_view action, std::string body);
+  // A GET of the action with the query fields that follow it and the credential tail, 8 s.
+  static platform::WebRequest Get(std::string_view action, std::string_view query = {});
   static std::string AuthParams();
   static std::string BuildBody(const platform::json::JsonValue& extra);
   // None unless the transport succeeded and the reply reads.
@@ -95,6 +97,11 @@ class FriendsModule {
   static std::optional<T> Parse(const platform::WebRequest& request) {
     return ReadReply<T>(request, TransportTest::Required);
   }
+
+ private:
+  // Accept, decline and remove: one player id field, true only for a read reply with ok true.
+  platform::Routine RequestAction(const char* action, const char* field, std::string playerId,
+                                  FlagCallback onResult);
 };
 
 }  // namespace PlovanSDK

@@ -70,6 +70,10 @@ class LeaderboardModule {
   platform::Routine GetTop(int leaderboardId, ResultCallback onResult, int limit = 100,
                            int offset = 0);
   platform::Routine GetMyRank(int leaderboardId, ResultCallback onResult, int aroundRows = 2);
+
+ private:
+  // The common handling of the top and rank replies.
+  platform::Routine ReadResult(std::string url, ResultCallback onResult);
 };
 
 }  // namespace PlovanSDK

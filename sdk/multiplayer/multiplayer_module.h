@@ -190,6 +190,8 @@ class MultiplayerModule {
   // The module's request builders: a POST of the action with Content-Type only and the given
   // time-out; the query tail and the body with the player's credentials (device id rule C).
   static platform::WebRequest Post(std::string_view action, std::string body, int timeoutSeconds);
+  // A GET of ApiUrl + query (which starts "?action=") with the credential tail.
+  static platform::WebRequest Get(std::string query, int timeoutSeconds);
   static std::string AuthParams();
   static std::string BuildBody(const platform::json::JsonValue& extra);
   // None when a request is given and it had no transport success, or the text does not read.
@@ -200,6 +202,10 @@ class MultiplayerModule {
   }
 
  private:
+  // The poll reply's handling: the current match's state, the moves, and the end of the match.
+  // Throws for a reply that does not read and lets an end subscriber's failure through.
+  void ApplyPollReply(const std::string& matchId, std::string_view text);
+
   bool polling_ = false;
   float poll_timer_ = 0;
   float poll_interval_ = 1.5f;

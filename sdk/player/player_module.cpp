@@ -1,6 +1,7 @@
 #include "sdk/player/player_module.h"
 
 #include "platform/core/log.h"
+#include "platform/device/host_page.h"
 #include "platform/prefs/player_prefs.h"
 #include "sdk/core/core.h"
 #include "sdk/core/device_facts.h"
@@ -94,8 +95,8 @@ std::string PlayerModule::GetOrCreateWebGLDeviceId() {
   return device_ids::GetOrCreateWebDeviceId();
 }
 
-std::string PlayerModule::GetWebGLParam(std::string_view /*key*/) {
-  return {};
+std::string PlayerModule::GetWebGLParam(std::string_view key) {
+  return platform::HostPageParameter(key);
 }
 
 std::string PlayerModule::DeviceModelForBody() {

@@ -114,7 +114,7 @@ class PlayerModule {
 
   // The web device id ("pv_webgl_device_id", made once).
   static std::string GetOrCreateWebGLDeviceId();
-  // The host page's parameter of that name; the empty text on this platform.
+  // The host page's parameter of that name; the empty text outside a web build.
   static std::string GetWebGLParam(std::string_view key);
 
  private:

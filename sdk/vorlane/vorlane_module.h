@@ -37,7 +37,8 @@ class VorlaneModule {
 
   // The last known balance.
   int GemsBalance = 0;
-  // The running platform is the web player.
+  // The game runs as a web build inside a host page (never on the desktop; tests stand a page
+  // in, platform::Device::SetHostPage).
   static bool IsWebGL();
   bool IsInitialized() const { return initialized_; }
 
@@ -52,6 +53,8 @@ class VorlaneModule {
   void OnArcadeCoinsUpdate(std::string_view coinsStr);
   void OnArcadeGemsUpdate(std::string_view gemsStr);
   // The host page's address parameter of that name; the empty text outside a web build.
+  // The identity read from the page ("pv_pid", "pv_tok", "pv_email") serves this module's own
+  // requests only.
   static std::string GetHashParam(std::string_view key);
 
  private:

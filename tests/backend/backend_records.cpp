@@ -67,4 +67,10 @@ Fault Fault::Huge(std::size_t bytes) {
   return fault;
 }
 
+Fault Fault::Hold() {
+  Fault fault;
+  fault.kind = Kind::kHold;
+  return fault;
+}
+
 }  // namespace kvtest

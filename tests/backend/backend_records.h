@@ -112,6 +112,7 @@ struct Fault {
     kRefuse,   // answer 200 {"ok":false,"error":error[,"code":code]}
     kEndless,  // answer 200 with a chunked JSON-looking text that never ends
     kHuge,     // answer 200 with a JSON object of exactly `size` bytes, sent as it is read
+    kHold,     // wait unanswered until GameBackend::Release(action) or Stop, then answer normally
   };
 
   Kind kind = Kind::kNone;
@@ -133,6 +134,9 @@ struct Fault {
   // {"ok":true,"pad":"xxx...x"}, `bytes` long (at least the 20 bytes of its frame), with its
   // Content-Length; the backend never holds it in memory.
   static Fault Huge(std::size_t bytes);
+  // Keeps the request unanswered until the test releases it, so a late reply comes when the test
+  // says, not when the wall clock does. Stop releases every held request.
+  static Fault Hold();
 
   Fault& WithDelay(std::chrono::milliseconds value) {
     delay = value;

@@ -69,20 +69,33 @@ const std::map<std::pair<std::string, std::string>, BackendState::Route>& Backen
         {{kTimePath, "status"}, {"POST", &BackendState::RewardStatus}},
         {{kAnalyticsPath, "batch"}, {"POST", &BackendState::Batch}},
         {{kCrashPath, "log"}, {"POST", &BackendState::Log}},
+        {{kPlayerPath, "friend_request"}, {"POST", &BackendState::FriendRequest}},
+        {{kPlayerPath, "friend_accept"}, {"POST", &BackendState::FriendAccept}},
+        {{kPlayerPath, "friend_decline"}, {"POST", &BackendState::FriendDecline}},
+        {{kPlayerPath, "friend_remove"}, {"POST", &BackendState::FriendRemove}},
+        {{kPlayerPath, "friends_list"}, {"GET", &BackendState::FriendsList}},
+        {{kPlayerPath, "friends_pending"}, {"GET", &BackendState::FriendsPending}},
+        {{kPlayerPath, "player_search"}, {"GET", &BackendState::PlayerSearch}},
+        {{kPlayerPath, "chat_send"}, {"POST", &BackendState::ChatSend}},
+        {{kPlayerPath, "chat_history"}, {"GET", &BackendState::ChatHistory}},
+        {{kPlayerPath, "chat_unread"}, {"GET", &BackendState::ChatUnread}},
+        {{kPlayerPath, "chat_poll"}, {"GET", &BackendState::ChatPoll}},
+        {{kPlayerPath, "messages"}, {"GET", &BackendState::Messages}},
+        {{kPlayerPath, "mp_queue_join"}, {"POST", &BackendState::QueueJoin}},
+        {{kPlayerPath, "mp_queue_status"}, {"GET", &BackendState::QueueStatus}},
+        {{kPlayerPath, "mp_queue_leave"}, {"POST", &BackendState::QueueLeave}},
+        {{kPlayerPath, "mp_get"}, {"GET", &BackendState::MatchGet}},
+        {{kPlayerPath, "mp_active"}, {"GET", &BackendState::MatchActive}},
+        {{kPlayerPath, "mp_move"}, {"POST", &BackendState::MatchMove}},
+        {{kPlayerPath, "mp_poll"}, {"GET", &BackendState::MatchPoll}},
+        {{kPlayerPath, "mp_end"}, {"POST", &BackendState::MatchEnd}},
+        {{kPlayerPath, "mp_abandon"}, {"POST", &BackendState::MatchAbandon}},
+        {{kPlayerPath, "vorlane_balance"}, {"GET", &BackendState::VorlaneBalance}},
+        {{kPlayerPath, "vorlane_exchange"}, {"POST", &BackendState::VorlaneExchange}},
+        {{kLeaderboardPath, "list"}, {"GET", &BackendState::LeaderboardList}},
+        {{kLeaderboardPath, "top"}, {"GET", &BackendState::LeaderboardTop}},
+        {{kLeaderboardPath, "rank"}, {"GET", &BackendState::LeaderboardRank}},
     };
-    // Actions of the social, chat, match, currency and leaderboard clients: known, not served.
-    for (const char* action :
-         {"friend_request", "friend_accept",   "friend_decline",  "friend_remove",
-          "friends_list",   "friends_pending", "player_search",   "chat_send",
-          "chat_history",   "chat_unread",     "chat_poll",       "messages",
-          "mp_queue_join",  "mp_queue_status", "mp_queue_leave",  "mp_get",
-          "mp_active",      "mp_move",         "mp_poll",         "mp_end",
-          "mp_abandon",     "vorlane_balance", "vorlane_exchange"}) {
-      table[{kPlayerPath, action}] = {nullptr, &BackendState::NotImplemented};
-    }
-    for (const char* action : {"list", "top", "rank"}) {
-      table[{kLeaderboardPath, action}] = {nullptr, &BackendState::NotImplemented};
-    }
     return table;
   }();
   return routes;
@@ -235,10 +248,6 @@ std::string BackendState::RandomText(const char* alphabet, int length) {
   for (int i = 0; i < length; ++i)
     text += letters[pick(random_)];
   return text;
-}
-
-Reply BackendState::NotImplemented(const Call&) {
-  return Refusal("not_implemented", 501);
 }
 
 }  // namespace kvtest::backend

@@ -10,6 +10,7 @@
 
 #include "tests/backend/backend_records.h"
 #include "tests/backend/request_fields.h"
+#include "tests/backend/social_records.h"
 
 namespace kvtest::backend {
 
@@ -43,6 +44,8 @@ class BackendState {
   std::optional<std::string> OtpFor(const std::string& email) const;
   bool IsSessionValid(const std::string& token) const { return sessions_.count(token) > 0; }
   void RevokeSessions(const std::string& playerId);
+  // The friends, chat, inbox, leaderboard, match and currency state (tests seed and read it).
+  SocialState& Social() { return social_; }
 
  private:
   struct Session {
@@ -91,13 +94,49 @@ class BackendState {
   Reply Fetch(const Call& call);
   Reply Batch(const Call& call);
   Reply Log(const Call& call);
-  Reply NotImplemented(const Call& call);
+
+  // Friends, chat and the inbox (social_actions.cpp).
+  Reply FriendRequest(const Call& call);
+  Reply FriendAccept(const Call& call);
+  Reply FriendDecline(const Call& call);
+  Reply FriendRemove(const Call& call);
+  Reply FriendsList(const Call& call);
+  Reply FriendsPending(const Call& call);
+  Reply PlayerSearch(const Call& call);
+  Reply ChatSend(const Call& call);
+  Reply ChatHistory(const Call& call);
+  Reply ChatUnread(const Call& call);
+  Reply ChatPoll(const Call& call);
+  Reply Messages(const Call& call);
+  // Matchmaking and turn-based matches (match_actions.cpp).
+  Reply QueueJoin(const Call& call);
+  Reply QueueStatus(const Call& call);
+  Reply QueueLeave(const Call& call);
+  Reply MatchGet(const Call& call);
+  Reply MatchActive(const Call& call);
+  Reply MatchMove(const Call& call);
+  Reply MatchPoll(const Call& call);
+  Reply MatchEnd(const Call& call);
+  Reply MatchAbandon(const Call& call);
+  // Leaderboards and the branded currency (leaderboard_actions.cpp).
+  Reply LeaderboardList(const Call& call);
+  Reply LeaderboardTop(const Call& call);
+  Reply LeaderboardRank(const Call& call);
+  Reply VorlaneBalance(const Call& call);
+  Reply VorlaneExchange(const Call& call);
 
   // The player of a live session that matches the call's player_id, session_token and, when
   // `withDevice`, device_id; else the refusal to send.
   StoredPlayer* Authenticate(const Call& call, bool withDevice, Reply& refusal);
   // The player of a live session token alone (invite actions).
   StoredPlayer* AuthenticateToken(const Call& call, Reply& refusal);
+  // Authenticate with the device, for the social and match actions; notes the player as seen.
+  StoredPlayer* AuthenticateSocial(const Call& call, Reply& refusal);
+  // The social-state helpers (social_actions.cpp, match_actions.cpp).
+  backend::FriendLink* FindLink(const std::string& from, const std::string& to);
+  bool AreFriends(const std::string& a, const std::string& b);
+  StoredMatch* FindMatch(const std::string& matchId);
+  StoredMatch* ActiveMatchOf(const std::string& playerId, int gameId);
   std::string OpenSession(const std::string& playerId, const std::string& deviceId);
   StoredPlayer& CreatePlayer();
   Json Profile(const StoredPlayer& player) const;
@@ -122,6 +161,7 @@ class BackendState {
   std::pair<std::int64_t, int> verify_reward_{0, 0};
   std::int64_t next_player_number_ = 100001;
   std::mt19937_64 random_;
+  SocialState social_;
 };
 
 }  // namespace kvtest::backend

@@ -249,16 +249,14 @@ TEST_F(BackendTest, MalformedRequestsAreRefusedWithoutTouchingState) {
   EXPECT_EQ(backend.Player(account.playerId)->saveVersion, 0);
 }
 
-TEST_F(BackendTest, RoutesAnswerWrongMethodsUnknownPathsAndUnservedActions) {
+TEST_F(BackendTest, RoutesAnswerWrongMethodsAndUnknownPaths) {
   EXPECT_EQ(client.Get(kPlayerApi, "register").status, 405);
   EXPECT_EQ(client.Post(kTimeApi, "now", json::object()).status, 405);
+  EXPECT_EQ(client.Post(kPlayerApi, "chat_poll", json::object()).status, 405);
   HttpReply unknownPath = client.Get("/nowhere.php", "now");
   EXPECT_EQ(unknownPath.status, 404);
   EXPECT_EQ(unknownPath.Error(), "not_found");
-  HttpReply unserved = client.Post(kPlayerApi, "chat_send", json::object());
-  EXPECT_EQ(unserved.status, 501);
-  EXPECT_EQ(unserved.Error(), "not_implemented");
-  EXPECT_EQ(client.Get("/player/leaderboard.php", "top").status, 501);
+  EXPECT_EQ(client.Get("/player/leaderboard.php", "teleport").Error(), "unknown_action");
   // Every one of them was still recorded.
   EXPECT_EQ(backend.Requests().size(), 5u);
 }

@@ -10,6 +10,7 @@
 #include "tests/backend/backend_state.h"
 #include "tests/backend/connection_drop.h"
 #include "tests/backend/request_fields.h"
+#include "tests/backend/social_text.h"
 
 namespace kvtest {
 
@@ -50,6 +51,7 @@ backend::Reply FaultReply(const Fault& fault) {
       return backend::Refusal(fault.error, 200, fault.code);
     case Fault::Kind::kNone:
     case Fault::Kind::kDrop:
+    case Fault::Kind::kHold:
     case Fault::Kind::kEndless:
     case Fault::Kind::kHuge:
       break;
@@ -151,6 +153,42 @@ void GameBackend::Sleep(std::chrono::milliseconds delay) {
   stop_signal_.wait_for(lock, delay, [this] { return stopping_; });
 }
 
+void GameBackend::Hold(const std::string& action) {
+  std::unique_lock lock(stop_mutex_);
+  const std::uint64_t ticket = releases_[action];
+  held_[action] += 1;
+  stop_signal_.wait(lock, [&] { return stopping_ || releases_[action] != ticket; });
+  // A release has already counted this request off (so a test that releases sees none held at
+  // once); only a wake by Stop must.
+  if (releases_[action] == ticket) held_[action] -= 1;
+}
+
+int GameBackend::Release(const std::string& action) {
+  int released = 0;
+  {
+    std::lock_guard lock(stop_mutex_);
+    released = held_[action];
+    held_[action] = 0;
+    releases_[action] += 1;
+  }
+  stop_signal_.notify_all();
+  return released;
+}
+
+int GameBackend::HeldCount(const std::string& action) const {
+  std::lock_guard lock(stop_mutex_);
+  const auto found = held_.find(action);
+  return found == held_.end() ? 0 : found->second;
+}
+
+int GameBackend::HeldCount() const {
+  std::lock_guard lock(stop_mutex_);
+  int count = 0;
+  for (const auto& [action, held] : held_)
+    count += held;
+  return count;
+}
+
 std::optional<Fault> GameBackend::TakeFault(const std::string& path, const std::string& action) {
   auto apply = [](Fault& fault) {
     Fault taken = fault;
@@ -209,6 +247,7 @@ void GameBackend::Handle(const httplib::Request& request, httplib::Response& res
   }
 
   if (fault && fault->delay.count() > 0) Sleep(fault->delay);
+  if (fault && fault->kind == Fault::Kind::kHold) Hold(call.action);
 
   if (fault && fault->kind == Fault::Kind::kDrop) {
     if (!backend::ShutDownConnection(request.local_port, request.remote_port)) {
@@ -227,7 +266,7 @@ void GameBackend::Handle(const httplib::Request& request, httplib::Response& res
   }
 
   backend::Reply reply;
-  if (fault && fault->kind != Fault::Kind::kNone) {
+  if (fault && fault->kind != Fault::Kind::kNone && fault->kind != Fault::Kind::kHold) {
     reply = FaultReply(*fault);
   } else {
     std::lock_guard lock(mutex_);
@@ -437,6 +476,40 @@ bool GameBackend::UpdatePlayer(const std::string& playerId,
 void GameBackend::RevokeSessions(const std::string& playerId) {
   std::lock_guard lock(mutex_);
   state_->RevokeSessions(playerId);
+}
+
+void GameBackend::AddInboxMessage(const std::string& playerId, nlohmann::ordered_json message) {
+  std::lock_guard lock(mutex_);
+  backend::SocialState& social = state_->Social();
+  if (!message.contains("id")) message["id"] = std::to_string(social.nextInboxId++);
+  if (!message.contains("created_at")) message["created_at"] = backend::DateTimeText(state_->Now());
+  social.inbox[playerId].push_back(std::move(message));
+}
+
+void GameBackend::AddLeaderboard(LeaderboardSeed board) {
+  std::lock_guard lock(mutex_);
+  state_->Social().leaderboards.push_back(std::move(board));
+}
+
+void GameBackend::SetVorlaneBalance(const std::string& email, int balance) {
+  std::lock_guard lock(mutex_);
+  state_->Social().vorlaneBalances[backend::LowerAscii(backend::Trim(email))] = balance;
+}
+
+std::optional<int> GameBackend::VorlaneBalance(const std::string& email) const {
+  std::lock_guard lock(mutex_);
+  const auto& balances = state_->Social().vorlaneBalances;
+  const auto found = balances.find(backend::LowerAscii(backend::Trim(email)));
+  if (found == balances.end()) return std::nullopt;
+  return found->second;
+}
+
+std::optional<StoredMatch> GameBackend::Match(const std::string& matchId) const {
+  std::lock_guard lock(mutex_);
+  for (const StoredMatch& match : state_->Social().matches) {
+    if (match.id == matchId) return match;
+  }
+  return std::nullopt;
 }
 
 void GameBackend::SetRequestListener(std::function<void(const RecordedRequest&)> listener) {

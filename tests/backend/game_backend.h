@@ -12,8 +12,14 @@
 //   /time/api.php         now(GET) register claim status
 //   /analytics/api.php    batch
 //   /api/crash.php        log
-//   /player/leaderboard.php and the social, chat, match and currency actions of the player path
-//   answer 501 {"ok":false,"error":"not_implemented"}; an action no endpoint knows answers 400.
+//   /player/api.php also friend_request friend_accept friend_decline friend_remove
+//                         friends_list(GET) friends_pending(GET) player_search(GET) chat_send
+//                         chat_history(GET) chat_unread(GET) chat_poll(GET) messages(GET)
+//                         mp_queue_join mp_queue_status(GET) mp_queue_leave mp_get(GET)
+//                         mp_active(GET) mp_move mp_poll(GET) mp_end mp_abandon
+//                         vorlane_balance(GET) vorlane_exchange
+//   /player/leaderboard.php list(GET) top(GET) rank(GET)
+//   An action no endpoint knows answers 400.
 //
 // Every reply is one JSON object: "ok" first, "error" on failure, then the action's fields.
 //
@@ -54,10 +60,44 @@
 //   status lists every known type under "rewards" with its wait_seconds.
 // - The clock (now, reward timing, the request log) is SetServerTime's value once set, else the
 //   real clock.
+// - Friends: friend_request answers the status "pending", "accepted" (the other player had
+//   asked first: asking back accepts) or "already_friends"; refusals "player_not_found",
+//   "cannot_friend_self". friend_accept and friend_decline need a pending request from that
+//   player ("no_pending_request"); friend_remove a friendship ("not_friends"). friends_list
+//   gives each friend's unread chat count and is_online 1 when the friend made a social or
+//   match call in the last 5 minutes. player_search (q of 2 characters or more, else 400
+//   "query_too_short") finds up to 20 other players whose username holds q (ASCII case
+//   ignored) or whose id is q, answered under "players" with their friendship_status.
+// - Chat: message ids rise across the backend; dates are UTC "yyyy-MM-dd HH:mm:ss", read_at
+//   null while unread. Anyone may write to anyone ("player_not_found", "empty_body",
+//   "body_too_long" past 1000 characters). chat_history gives the newest `limit` (default 50,
+//   at most 100) below before_id, oldest first; chat_poll gives up to 100 after after_id; both
+//   mark what they hand to the reader as read. chat_unread counts unread messages by sender.
+// - The inbox: messages answers every message a test put in the player's inbox
+//   (AddInboxMessage), each time; nothing marks them delivered.
+// - Leaderboards: public reads, no credentials. Tests seed them (AddLeaderboard); rows rank by
+//   score, highest first unless sort_order is "asc", ties by player id. top pages them (limit
+//   at most 100); rank answers the player's row and the rows `around` it above and below, or
+//   "not_ranked".
+// - Matches: mp_queue_join pairs the caller with the first other player waiting for the same
+//   game; the one who waited is player_a and moves first. A player in an active match of that
+//   game is told "already_in_match". mp_queue_status answers "matched" (with the match),
+//   "queued" (with wait_seconds) or "not_queued". A move needs the caller's turn
+//   ("not_your_turn") in an active match ("match_not_active"); its "input" and "result"
+//   members are kept, and the turn passes to the opponent unless result.extra_turn is true.
+//   mp_poll hands each of the opponent's moves over once, with the match's state. mp_end
+//   finishes the match with the caller's result ("win" makes the caller the winner, "loss"
+//   the opponent); mp_abandon makes the opponent the winner. Matches the caller is not in
+//   answer "match_not_found".
+// - The branded currency: balances per e-mail (trimmed, lower-cased), seeded by tests
+//   (SetVorlaneBalance); both actions need a live session of player_id (no device id is sent);
+//   "unknown_email", "insufficient_gems". An exchange pays 10 coins per gem into the player's
+//   coins and answers the new coin balance.
 //
 // Faults (SetFault, SetGlobalFault): a fault on path + action beats one on the action alone,
 // which beats the global one. A faulted request is recorded but its action does not run (a slow
-// fault alone delays the normal answer). Stop cuts every delay short.
+// fault alone delays the normal answer, a hold answers normally once released). Stop cuts every
+// delay short and releases every hold.
 //
 // HTTP: every connection carries one request ("Connection: close"), so Stop never waits on an
 // idle connection. Query values are percent-decoded; a "+" stays a "+". Observation getters copy
@@ -77,6 +117,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/backend/backend_records.h"
+#include "tests/backend/social_records.h"
 
 namespace httplib {
 class Server;
@@ -143,6 +184,21 @@ class GameBackend {
   bool UpdatePlayer(const std::string& playerId, const std::function<void(StoredPlayer&)>& edit);
   void RevokeSessions(const std::string& playerId);
 
+  // Held requests (Fault::Hold). Release answers every request of the action held now and
+  // returns how many; HeldCount tells how many wait (of one action, or of all).
+  int Release(const std::string& action);
+  int HeldCount(const std::string& action) const;
+  int HeldCount() const;
+
+  // The social, match and currency state.
+  // A message for the player's inbox, as messages answers it; "id" (rising) and "created_at"
+  // are filled in when missing.
+  void AddInboxMessage(const std::string& playerId, nlohmann::ordered_json message);
+  void AddLeaderboard(LeaderboardSeed board);
+  void SetVorlaneBalance(const std::string& email, int balance);
+  std::optional<int> VorlaneBalance(const std::string& email) const;
+  std::optional<StoredMatch> Match(const std::string& matchId) const;
+
   // Called after each answer, off the lock, on a server thread (the hand-run program prints).
   void SetRequestListener(std::function<void(const RecordedRequest&)> listener);
 
@@ -160,6 +216,8 @@ class GameBackend {
   bool Stopping();
   // Sets up the endless or huge reply of the fault; returns what the request log records of it.
   std::string StreamPaddedReply(const Fault& fault, httplib::Response& response);
+  // Waits until the action is released, or Stop.
+  void Hold(const std::string& action);
   void Finish(std::int64_t index, int status, const std::string& body);
 
   mutable std::mutex mutex_;
@@ -169,9 +227,13 @@ class GameBackend {
   std::optional<Fault> global_fault_;
   std::function<void(const RecordedRequest&)> listener_;
 
-  std::mutex stop_mutex_;
+  mutable std::mutex stop_mutex_;
   std::condition_variable stop_signal_;
   bool stopping_ = false;
+  // Under stop_mutex_: requests held now by action, and a count of releases by action that a
+  // held request watches for.
+  std::map<std::string, int> held_;
+  std::map<std::string, std::uint64_t> releases_;
 
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;

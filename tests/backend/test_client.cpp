@@ -83,6 +83,12 @@ nlohmann::json Credentials(const Account& account, const nlohmann::json& extra) 
   return body;
 }
 
+std::string CredentialQuery(const Account& account) {
+  // Ids and tokens of this backend are letters and digits: they need no escaping.
+  return "&player_id=" + account.playerId + "&session_token=" + account.sessionToken +
+         "&device_id=" + account.deviceId;
+}
+
 RawResult RawExchange(int port, const std::string& request, std::chrono::milliseconds timeout) {
   RawResult result;
   int fd = ::socket(AF_INET, SOCK_STREAM, 0);

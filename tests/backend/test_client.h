@@ -58,6 +58,8 @@ struct Account {
 Account RegisterDevice(TestClient& client, const std::string& deviceId);
 // The player-path credentials of an account as a JSON body, with extra fields after them.
 nlohmann::json Credentials(const Account& account, const nlohmann::json& extra = {});
+// The same credentials as a query tail for a GET: "&player_id=..&session_token=..&device_id=..".
+std::string CredentialQuery(const Account& account);
 
 struct RawResult {
   bool connected = false;

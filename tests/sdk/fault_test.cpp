@@ -173,11 +173,7 @@ TEST_F(SilentServerTest, ARequestOfAnEndedRoutineIsAborted) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultTest, ::testing::ValuesIn(kFaults),
                          [](const ::testing::TestParamInfo<FaultCase>& info) {
-                           std::string name = info.param.name;
-                           for (char& c : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           }
-                           return name;
+                           return TestNameOf(info.param.name);
                          });
 
 }  // namespace

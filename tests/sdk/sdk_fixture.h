@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,14 @@
 #include "tests/support/temp_dir.h"
 
 namespace sdktest {
+
+// A case's name as a test name: every character but letters and digits becomes "_".
+inline std::string TestNameOf(std::string name) {
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
 
 // Real time a loopback exchange may take before a test gives up on it.
 inline constexpr double kWallLimitSeconds = 10.0;

@@ -35,4 +35,19 @@ TEST(EventTest, ContainsThrowingSubscribersAndGoesOn) {
   EXPECT_THROW(event.InvokeUncontained(1), std::runtime_error);
 }
 
+TEST(EventTest, InvokeEachHandsEveryFailureToTheCallerAndGoesOn) {
+  kvtest::LogCapture logs;
+  platform::Event<int> event;
+  std::vector<int> seen;
+  event += [](int) { throw std::runtime_error("first broke"); };
+  event += [&](int value) { seen.push_back(value); };
+  event += [](int) { throw 7; };
+  event += [&](int value) { seen.push_back(value * 10); };
+  std::vector<std::string> failures;
+  event.InvokeEach([&](std::string_view failure) { failures.emplace_back(failure); }, 3);
+  EXPECT_EQ(seen, (std::vector<int>{3, 30}));
+  EXPECT_EQ(failures, (std::vector<std::string>{"first broke", "unknown exception"}));
+  EXPECT_TRUE(logs.Lines().empty()) << "reporting is the caller's";
+}
+
 }  // namespace

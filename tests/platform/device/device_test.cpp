@@ -255,3 +255,34 @@ TEST(ApplicationFacadeTest, WithoutADeviceServiceTheFactsAreMissing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostPageTest, ReadsTheAddressParametersAfterTheHash) {
+  const platform::HostPage page = platform::HostPage::FromAddress(
+      "https://arcade.example/play?pv_pid=query#pv_pid=42&pv_email=ann%40example.com&&flag&"
+      "pv_tok=a+b%2");
+  EXPECT_EQ(page.Parameter("pv_pid"), "42") << "the hash's, not the query's";
+  EXPECT_EQ(page.Parameter("pv_email"), "ann@example.com");
+  EXPECT_EQ(page.Parameter("pv_tok"), "a+b%2");
+  EXPECT_EQ(page.Parameter("flag"), "");
+  EXPECT_EQ(page.Parameter("missing"), "");
+  EXPECT_EQ(page.parameters().size(), 4u);
+  EXPECT_TRUE(platform::HostPage::FromAddress("https://arcade.example/play").parameters().empty());
+}
+
+TEST(HostPageTest, TheDesktopHasNoneUntilATestStandsOneIn) {
+  EXPECT_EQ(platform::CurrentHostPage(), nullptr) << "no engine";
+  kvtest::Harness harness;
+  Device& device = harness.engine().AddService(
+      std::make_unique<Device>(DeviceSettings{.dataPath = harness.dataDir()}));
+  EXPECT_EQ(platform::CurrentHostPage(), nullptr);
+  EXPECT_EQ(platform::HostPageParameter("pv_pid"), "");
+  device.SetHostPage(platform::HostPage(platform::HostPage::Parameters{{"pv_pid", "7"}}));
+  ASSERT_NE(platform::CurrentHostPage(), nullptr);
+  EXPECT_EQ(platform::HostPageParameter("pv_pid"), "7");
+  device.SetHostPage(std::nullopt);
+  EXPECT_EQ(platform::CurrentHostPage(), nullptr);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/json/json.h"
+#include "platform/json/record.h"
 
 namespace {
 
@@ -26,6 +27,27 @@ TEST(JsonParseTest, ReadsValuesAndRefusesBrokenText) {
                            "{\"a\":1}x", "[1,]", "\"\xff\"", "NaN", "1e999"}) {
     EXPECT_FALSE(Parse(text).has_value()) << text;
   }
+}
+
+struct CountRecord {
+  int n = 0;
+  KV_FIELDS(n)
+};
+
+TEST(JsonParseTest, SaysWhyTextDoesNotRead) {
+  std::string error = "kept";
+  EXPECT_TRUE(Parse("{\"a\":1}", error).has_value());
+  EXPECT_EQ(error, "kept");
+  EXPECT_FALSE(Parse("<html>502</html>", error).has_value());
+  EXPECT_NE(error.find("parse error"), std::string::npos) << error;
+  EXPECT_FALSE(Parse(std::string(300, '['), error).has_value());
+  EXPECT_EQ(error, "the JSON text nests deeper than 256 levels");
+
+  EXPECT_FALSE(platform::json::FromJson<CountRecord>("[1]", error));
+  EXPECT_EQ(error, "the JSON text is not an object");
+  EXPECT_FALSE(platform::json::FromJson<CountRecord>(R"({"n":"5"})", error));
+  EXPECT_EQ(error, "a member of the JSON object has the wrong kind or is out of range");
+  EXPECT_EQ(platform::json::FromJson<CountRecord>(R"({"n":5})", error)->n, 5);
 }
 
 TEST(JsonParseTest, RefusesTextNestedDeeperThanAnyReply) {

@@ -43,6 +43,26 @@ TEST(EscapeURL, KeepsTheUnreservedCharactersAndEncodesEveryOtherByte) {
     EXPECT_EQ(platform::EscapeURL(c.value), c.escaped) << c.value;
 }
 
+TEST(UnescapeURL, DecodesPercentEscapesAndLeavesEverythingElse) {
+  struct Case {
+    std::string escaped;
+    std::string value;
+  };
+  const std::vector<Case> cases = {
+      {"", ""},
+      {"a%2Bb%20c", "a+b c"},
+      {"a+b", "a+b"},
+      {"%C3%a9", "é"},
+      {"%00", std::string("\0", 1)},
+      {"100%", "100%"},
+      {"%4", "%4"},
+      {"%zz%41", "%zzA"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::UnescapeURL(c.escaped), c.value) << c.escaped;
+  EXPECT_EQ(platform::UnescapeURL(platform::EscapeURL("🎲 &=#\xff")), "🎲 &=#\xff");
+}
+
 TEST(IsLoopbackHost, AcceptsOnlyNamesOfThisMachine) {
   struct Case {
     std::string host;

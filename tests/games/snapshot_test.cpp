@@ -7,11 +7,21 @@
 
 #include "app/launch/app_main.h"
 #include "app/navigation/scene_table.h"
+#include "ludo/scenes/ludo_scenes.h"
 #include "platform/assets/resources.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
+
+// The program with every game installed, as main.cpp hands them to the hub.
+class SnapshotCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hub::SetGameInstaller([] { ludo::InstallLudo(); });
+  }
+  void TearDown() override { hub::SetGameInstaller({}); }
+};
 
 // Distinct colours among a grid of sample points: a blank picture has one.
 int DistinctColours(const std::string& path) {
@@ -24,32 +34,34 @@ int DistinctColours(const std::string& path) {
   const auto* pixels = static_cast<const Uint32*>(surface->pixels);
   const int stride = surface->pitch / 4;
   for (int y = 0; y < surface->h; y += 7) {
-    for (int x = 0; x < surface->w; x += 7) colours.insert(pixels[y * stride + x]);
+    for (int x = 0; x < surface->w; x += 7)
+      colours.insert(pixels[y * stride + x]);
   }
   SDL_FreeSurface(surface);
   return static_cast<int>(colours.size());
 }
 
-TEST(SnapshotCommandTest, EverySceneOfTheTableMakesAReadableNonBlankPicture) {
+TEST_F(SnapshotCommandTest, EverySceneOfTheTableMakesAReadableNonBlankPicture) {
   kvtest::LogCapture logs;
   const hub::SceneTable table = hub::SceneTable::Load();
   std::vector<std::string> names;
-  for (const auto& entry : table.coreScenes) names.push_back(entry.sceneName);
-  for (const auto& entry : table.tabScenes) names.push_back(entry.sceneName);
+  for (const auto& entry : table.coreScenes)
+    names.push_back(entry.sceneName);
+  for (const auto& entry : table.tabScenes)
+    names.push_back(entry.sceneName);
   ASSERT_EQ(names.size(), 15u);
   kvtest::TempDir folder;
   for (const std::string& name : names) {
     const std::string out = folder.File(name + ".png");
     kvtest::TempDir data;
-    EXPECT_EQ(hub::RunKivanta({"--data-dir", data.path(), "--snapshot", name, out, "--after",
-                               "0.5"}),
-              0)
+    EXPECT_EQ(
+        hub::RunKivanta({"--data-dir", data.path(), "--snapshot", name, out, "--after", "0.5"}), 0)
         << name;
     EXPECT_GT(DistinctColours(out), 1) << name;
   }
 }
 
-TEST(SnapshotCommandTest, AnUnknownSceneIsRefused) {
+TEST_F(SnapshotCommandTest, AnUnknownSceneIsRefused) {
   kvtest::TempDir folder;
   EXPECT_EQ(hub::RunKivanta({"--snapshot", "Nowhere", folder.File("x.png")}), 1);
   EXPECT_EQ(hub::RunKivanta({"--snapshot", "Splash"}), 2);

@@ -1,0 +1,130 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/scenes/back_key.h"
+#include "ludo/board/board_tiles.h"
+#include "ludo/board/ludo_peg_container.h"
+#include "ludo/board/ludo_peg_location_manager.h"
+#include "ludo/cpu/ludo_player_manager.h"
+#include "ludo/engine/ludo_dice_holder.h"
+#include "ludo/engine/ludo_dice_manager.h"
+#include "ludo/engine/ludo_game_controller.h"
+#include "ludo/engine/ludo_game_manager.h"
+#include "ludo/scenes/board_layout.h"
+#include "ludo/scenes/game_views.h"
+#include "ludo/scenes/ludo_art.h"
+#include "ludo/scenes/ludo_scenes.h"
+#include "ludo/screen/ld_in_game.h"
+#include "ludo/screen/ludo_camera_bound.h"
+#include "ludo/screen/ludo_cheers_manager.h"
+#include "ludo/screen/ludo_color_manager.h"
+#include "platform/ui/build.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace ludo {
+namespace {
+
+using platform::GameObject;
+
+// The top bar (back and title) and the notice line under the board.
+platform::Text* BuildFrame(GameObject* canvas, LD_InGame* screen) {
+  platform::MakePanel(canvas, "Background", platform::Theme::kBackground);
+  platform::Button* back = platform::MakeIconButton(canvas, "BackButton", platform::IconKind::Back);
+  platform::Place(&back->gameObject(), {0, 1}, {128, 128}, {40, -60});
+  platform::BindClick(back, screen, &LD_InGame::Click_Back);
+  platform::Text* title = platform::MakeText(canvas, "Title", "Ludo", platform::Theme::kHeadline);
+  title->SetFontStyle(platform::FontStyle::Bold);
+  platform::Place(&title->gameObject(), {0.5f, 1}, {600, 128}, {0, -60});
+  platform::Text* notice = platform::MakeText(canvas, "playerTurnText", "", platform::Theme::kBody,
+                                              platform::Theme::kTextMuted);
+  platform::DockBottom(&notice->gameObject(), 100, 50);
+  return notice;
+}
+
+void WireLocations(Ludo_PegLocationManager& locations,
+                   const std::array<Ludo_Peg_Controller*, 16>& pegs) {
+  Ludo_PegLocationManager::PegHandle* slots[] = {
+      &locations.red1,    &locations.red2,    &locations.red3,    &locations.red4,
+      &locations.green1,  &locations.green2,  &locations.green3,  &locations.green4,
+      &locations.yellow1, &locations.yellow2, &locations.yellow3, &locations.yellow4,
+      &locations.blue1,   &locations.blue2,   &locations.blue3,   &locations.blue4};
+  for (std::size_t i = 0; i < pegs.size(); ++i)
+    *slots[i] = pegs[i];
+  locations.locationDifference = layout::kLocationDifference;
+}
+
+}  // namespace
+
+void BuildGameLudoScene() {
+  // The scene's managers come first: they register before anything starts.
+  GameObject* systems = platform::CreateGameObject("LudoGame");
+  systems->AddComponent<Ludo_DiceManager>();
+  auto* colors = systems->AddComponent<Ludo_ColorManager>();
+  systems->AddComponent<Ludo_CheersManager>();
+  auto* screen = systems->AddComponent<LD_InGame>();
+  auto* clock = systems->AddComponent<Ludo_PlayerManager>();
+  hub::AddSceneBackAction(platform::WeakCall(screen, &LD_InGame::Click_Back));
+
+  GameObject* canvas = platform::MakeCanvas("LudoCanvas");
+  platform::Text* notice = BuildFrame(canvas, screen);
+
+  // Never a wrong board: without its tiles the game does not open.
+  const std::optional<TileGrid> grid = TileGrid::Load();
+  if (!grid.has_value()) {
+    notice->SetText("The board could not be loaded.");
+    return;
+  }
+  GameObject* boardRoot = platform::MakeRect(canvas, "BoardRoot");
+  platform::Place(boardRoot, {0.5f, 0.5f}, {layout::kBoardSize, layout::kBoardSize});
+  boardRoot->AddComponent<Ludo_CameraBound>()->targetBounds = layout::kTargetBox;
+  const game_views::BoardParts board = game_views::BuildBoard(boardRoot, *grid);
+  std::vector<platform::Sprite> faces;
+  for (int face = 0; face <= 6; ++face)
+    faces.push_back(art::DiceFace(face));
+  const game_views::SeatParts seats = game_views::BuildSeats(boardRoot, faces);
+  const std::vector<platform::Button*> manual = game_views::BuildManualDice(canvas);
+
+  auto* locations = systems->AddComponent<Ludo_PegLocationManager>();
+  WireLocations(*locations, board.pegs);
+
+  auto* engine = systems->AddComponent<Ludo_GameManager>();
+  engine->tilesContrainer = board.tilesContrainer;
+  engine->red_pegContainer = board.containers[0];
+  engine->green_pegContainer = board.containers[1];
+  engine->yellow_pegContainer = board.containers[2];
+  engine->blue_pegContainer = board.containers[3];
+  for (std::size_t i = 0; i < board.containers.size(); ++i)
+    board.containers[i]->playerActiveBtn = seats.activeButtons[i];
+  engine->diceObject = seats.sharedDice;
+  engine->diceObjectFace = seats.sharedFace;
+  engine->diceAnimator = seats.sharedAnimator;
+  engine->diceP1 = seats.holders[0];
+  engine->diceP2 = seats.holders[1];
+  engine->diceP3 = seats.holders[2];
+  engine->diceP4 = seats.holders[3];
+  engine->diceNumbersList = faces;
+  engine->playerTurnText = notice;
+  engine->pegLocationManager = locations;
+  engine->colorManager = colors;
+  engine->gameController = seats.controller;
+  engine->playerManager = clock;
+  platform::Handle<Ludo_GameManager> target(engine);
+  for (std::size_t i = 0; i < manual.size(); ++i) {
+    const int value = static_cast<int>(i) + 1;
+    manual[i]->onClick.Subscribe([target, value] {
+      if (Ludo_GameManager* live = target.Get()) live->diceManual(value);
+    });
+    engine->diceManualButtons.emplace_back(manual[i]);
+  }
+
+  colors->pegs1 = board.containers[0];
+  colors->pegs2 = board.containers[1];
+  colors->pegs3 = board.containers[2];
+  colors->pegs4 = board.containers[3];
+  colors->boardVisual = board.boardVisual;
+}
+
+}  // namespace ludo

@@ -1,0 +1,19 @@
+#include "ludo/screen/ld_in_game.h"
+
+#include "app/navigation/yv_scene_manager.h"
+#include "ludo/engine/ludo_local_storage.h"
+#include "platform/core/enum_name.h"
+#include "platform/core/log.h"
+
+namespace ludo {
+
+void LD_InGame::Click_Back() {
+  hub::YV_SceneManager::Instance()->LoadCoreScene(hub::CoreScene::MainMenu_Ludo);
+}
+
+void LD_InGame::Click_GameOver() {
+  platform::Log::Infof("Ludo game over: {} wins",
+                       platform::EnumName(Ludo_LocalStorage::getInstance().winnerColor));
+}
+
+}  // namespace ludo

@@ -31,24 +31,9 @@ platform::WebRequest MakeGet(std::string url, int timeoutSeconds, CacheControl c
   return request;
 }
 
-namespace {
-FakeTransport& Fake() {
-  static FakeTransport transport;
-  return transport;
-}
-}  // namespace
-
-void SetFakeTransport(FakeTransport transport) {
-  Fake() = std::move(transport);
-}
-
 void SendRequest(platform::WebRequest& request) {
   platform::WebRequestState& state = *request.State();
   if (state.sent || state.done) return;
-  if (Fake()) {
-    Fake()(request);
-    return;
-  }
   if (!Core::Config().BaseUrl.empty()) {
     request.Send();
     return;

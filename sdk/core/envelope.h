@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,12 +40,6 @@ platform::WebRequest MakeGet(std::string url, int timeoutSeconds,
 // empty) nothing goes out: the request completes at once as a connection error with
 // kNetworkErrorText.
 void SendRequest(platform::WebRequest& request);
-
-// Stands in for the network where the reply handling itself is under test (fuzzing): while
-// set, every request the SDK sends is handed to it instead of the engine's HTTP client, and it
-// completes the request. Empty (the default): requests go out as usual.
-using FakeTransport = std::function<void(platform::WebRequest&)>;
-void SetFakeTransport(FakeTransport transport);
 
 // The request completed and the server answered with a status below 400.
 bool TransportSuccess(const platform::WebRequest& request);

@@ -9,6 +9,7 @@
 #include "platform/ui/build.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "services/ads/ads_layer_setup.h"
 #include "sudoku/saved/yv_back_resume.h"
 
 namespace hub {
@@ -38,6 +39,8 @@ platform::GameObject* BuildPersistentFrame() {
   managers->AddComponent<YV_BackResume>();
   // Toasts, popups, loading overlays and the sound player: every scene has them.
   AddUiServices(managers);
+  // The ad layer: consent and the network's start-up run once a run; every scene reaches it.
+  AddAdLayer(managers);
   return managers;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/frame/safe_frame.h"
 #include "app/hub/hub_views.h"
 #include "app/hub/yv_bottom_bar.h"
 #include "app/hub/yv_home.h"
@@ -35,14 +36,12 @@ using hub_views::kBottomBarHeight;
 // Above the hub's screens, below the popups and toasts (as the other tab scenes).
 constexpr int kTabSortingOrder = 100;
 
-// A canvas whose portrait frame keeps the screen whole in any window.
+// A canvas whose portrait frame keeps the screen whole in any window, clear of the banner.
 platform::GameObject* BuildFrame(const std::string& name, int sortingOrder) {
   platform::GameObject* canvas = platform::MakeCanvas(name + "Canvas", sortingOrder);
   canvas->AddComponent<PortraitCanvasFit>();
   platform::MakePanel(canvas, "Backdrop", platform::Theme::kBackground);
-  platform::GameObject* frame = platform::MakeRect(canvas, "Frame");
-  platform::Place(frame, {0.5f, 0.5f}, {hub_views::kFrameWidth, hub_views::kFrameHeight});
-  return frame;
+  return MakeSafeFrame(canvas, {hub_views::kFrameWidth, hub_views::kFrameHeight});
 }
 
 void CloseTab() {

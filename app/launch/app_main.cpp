@@ -50,6 +50,30 @@ bool PrepareDataDir(std::string& dataDir) {
   return true;
 }
 
+// An environment setting read by parse; a value parse does not know is reported and left out.
+template <typename Parse>
+auto EnvironmentSetting(const char* name, Parse parse, const char* known)
+    -> decltype(parse(std::string_view())) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  auto parsed = parse(value);
+  if (!parsed) platform::Log::Warning(std::string(name) + " is " + known + "; it is left out");
+  return parsed;
+}
+
+platform::TestAdNetworkSettings AdSettingsFromEnvironment() {
+  platform::TestAdNetworkSettings ads;
+  if (const auto consent = EnvironmentSetting(
+          "KIVANTA_ADS_CONSENT", platform::ParseAdConsentSetting, "ask, given or refused")) {
+    ads.consent = *consent;
+  }
+  if (const auto fill =
+          EnvironmentSetting("KIVANTA_ADS_FILL", platform::ParseAdFillSetting, "yes or no")) {
+    ads.fill = *fill;
+  }
+  return ads;
+}
+
 std::string BackendOrigin(const LaunchOptions& options) {
   if (!options.backendUrl.empty()) return options.backendUrl;
   const char* setting = std::getenv("KIVANTA_BACKEND_URL");
@@ -68,6 +92,7 @@ int RunGame(LaunchOptions options) {
   platform::Engine engine;
   platform::ServiceSettings settings;
   settings.dataDir = options.dataDir;
+  settings.testAds = AdSettingsFromEnvironment();
   platform::InstallServices(engine, settings);
   InstallHub();
   PlovanSDK::SetBackendOrigin(origin);
@@ -110,6 +135,9 @@ int RunSnapshot(const LaunchOptions& options) {
     settings.dataDir = data_dir;
     settings.audio = platform::AudioDriverChoice::Silent;
     settings.secureBackend = platform::SecureStore::Backend::File;
+    // No consent form and no ads over the screen being pictured.
+    settings.testAds.consent = platform::TestAdConsent::Given;
+    settings.testAds.fill = false;
     platform::InstallServices(engine, settings);
     InstallHub();
 

@@ -8,22 +8,7 @@
 #include "platform/ui/text.h"
 
 namespace hub {
-namespace {
-
 using namespace platform::Theme;
-
-// The whole overlay takes taps (so nothing behind it does) and hands them to its handler.
-template <typename T>
-platform::Image* AddTapSurface(platform::GameObject* view, platform::Color color, T* handler) {
-  platform::Image* surface = platform::MakePanel(view, "Background", color);
-  auto* button = surface->gameObject().AddComponent<platform::Button>();
-  button->SetTransition(platform::Selectable::Transition::None);
-  BindClick(button, handler, &T::Click_Action);
-  platform::AddBackButton(*button);
-  return surface;
-}
-
-}  // namespace
 
 platform::GameObject* MakeSpinner(platform::GameObject* parent, float size) {
   platform::GameObject* holder = platform::MakeRect(parent, "Spinner");

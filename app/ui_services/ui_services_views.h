@@ -5,7 +5,10 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
+#include "platform/ui/back_actions.h"
+#include "platform/ui/build.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 
 namespace hub {
 
@@ -30,5 +33,17 @@ platform::GameObject* MakeServiceCanvas(platform::GameObject* managers, const st
                                         int sortingOrder);
 // A spinning loading mark: three quarters of a ring.
 platform::GameObject* MakeSpinner(platform::GameObject* parent, float size);
+
+// A full-screen surface of an overlay: it takes every tap (so nothing behind it does) and hands
+// it, and the back key while the overlay shows, to the handler's Click_Action.
+template <typename T>
+platform::Image* AddTapSurface(platform::GameObject* view, platform::Color color, T* handler) {
+  platform::Image* surface = platform::MakePanel(view, "Background", color);
+  auto* button = surface->gameObject().AddComponent<platform::Button>();
+  button->SetTransition(platform::Selectable::Transition::None);
+  BindClick(button, handler, &T::Click_Action);
+  platform::AddBackButton(*button);
+  return surface;
+}
 
 }  // namespace hub

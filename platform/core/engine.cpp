@@ -9,6 +9,7 @@
 namespace platform {
 namespace {
 Engine* current_engine = nullptr;
+std::uint64_t next_engine_serial = 1;
 
 }  // namespace
 
@@ -16,7 +17,9 @@ Engine* current_engine = nullptr;
 std::map<std::string, SceneManager::Builder>& SceneBuilders();
 
 Engine::Engine(EngineOptions options)
-    : fixed_delta_(options.fixedDeltaTime), maximum_delta_(options.maximumDeltaTime) {
+    : fixed_delta_(options.fixedDeltaTime),
+      maximum_delta_(options.maximumDeltaTime),
+      serial_(next_engine_serial++) {
   if (current_engine != nullptr) {
     Log::Warning("A second engine was created; the first stops being current");
   }
@@ -88,6 +91,11 @@ void Engine::RunPhase(FramePhase phase) {
 }
 
 void Engine::Step() {
+  ApplyCover();
+  if (cover_active_) {
+    StepCovered();
+    return;
+  }
   const double now = clock_->Now();
   if (first_frame_) {
     first_frame_ = false;
@@ -129,6 +137,36 @@ void Engine::Step() {
   RunPhase(FramePhase::Network);
   ProcessSceneOps();
   RunPhase(FramePhase::SceneLoads);
+  RunPhase(FramePhase::Render);
+  FlushDestroyed();
+  RunPhase(FramePhase::Destroy);
+}
+
+void Engine::ApplyCover() {
+  if (cover_requested_ == cover_active_) return;
+  const bool was_paused = applicationPaused();
+  const bool was_focused = applicationFocused();
+  cover_active_ = cover_requested_;
+  const bool paused = applicationPaused();
+  const bool focused = applicationFocused();
+  // Covered: focus goes first, then the pause; uncovered: the resume, then the focus.
+  if (cover_active_ && focused != was_focused) BroadcastFocus(focused);
+  if (paused != was_paused) BroadcastPause(paused);
+  if (!cover_active_ && focused != was_focused) BroadcastFocus(focused);
+}
+
+void Engine::StepCovered() {
+  // Real time goes on for what covers the window; the game sees a frame that took no time.
+  const double now = clock_->Now();
+  first_frame_ = false;
+  last_real_ = now;
+  unscaled_time_ = now - start_real_;
+  unscaled_delta_ = 0;
+  delta_time_ = 0;
+  ++frame_count_;
+  input_.BeginFrame();
+  RunPhase(FramePhase::Input);
+  RunPhase(FramePhase::Network);
   RunPhase(FramePhase::Render);
   FlushDestroyed();
   RunPhase(FramePhase::Destroy);
@@ -484,20 +522,30 @@ void Engine::Broadcast(const char* hook, ComponentCall onComponent, ServiceCall 
   }
 }
 
-void Engine::SetPaused(bool paused) {
-  if (paused_ == paused) return;
-  paused_ = paused;
+void Engine::BroadcastPause(bool paused) {
   Broadcast(
       "OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); },
       [paused](EngineService& s) { s.OnApplicationPause(paused); });
 }
 
-void Engine::SetFocused(bool focused) {
-  if (focused_ == focused) return;
-  focused_ = focused;
+void Engine::BroadcastFocus(bool focused) {
   Broadcast(
       "OnApplicationFocus", [focused](Component& c) { c.OnApplicationFocus(focused); },
       [focused](EngineService& s) { s.OnApplicationFocus(focused); });
+}
+
+void Engine::SetPaused(bool paused) {
+  if (window_paused_ == paused) return;
+  const bool was = applicationPaused();
+  window_paused_ = paused;
+  if (applicationPaused() != was) BroadcastPause(paused);
+}
+
+void Engine::SetFocused(bool focused) {
+  if (window_focused_ == focused) return;
+  const bool was = applicationFocused();
+  window_focused_ = focused;
+  if (applicationFocused() != was) BroadcastFocus(focused);
 }
 
 void Engine::SendQuit() {

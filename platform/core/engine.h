@@ -68,6 +68,8 @@ class Engine {
 
   static Engine& Current();
   static Engine* TryCurrent();
+  // Unique in the process: per-run state can tell one engine from the next (EngineLocal).
+  std::uint64_t serial() const { return serial_; }
 
   // Runs one frame at the clock's current time.
   void Step();
@@ -75,6 +77,18 @@ class Engine {
   // Application events, as the window reports them.
   void SetPaused(bool paused);
   void SetFocused(bool focused);
+  // Something outside the game (a full-screen ad) covers the window, as another app covers a
+  // phone app. From the next frame until the next frame after the cover ends, the app has lost
+  // focus and is paused (both sent once each way, together with the window's own reports): no
+  // component update, start, fixed step, routine, delayed call, tween or scene load runs, and
+  // neither game time nor the frame's real-time delta moves. The services' input, network,
+  // render and destroy steps go on, so what covers the window takes taps and draws. The first
+  // frame after the cover has a one-frame delta.
+  void SetCovered(bool covered) { cover_requested_ = covered; }
+  bool covered() const { return cover_active_; }
+  // What the components were last told.
+  bool applicationPaused() const { return window_paused_ || cover_active_; }
+  bool applicationFocused() const { return window_focused_ && !cover_active_; }
   // Tells every component and service that the app quits (once).
   void SendQuit();
   bool quitSent() const { return quit_sent_; }
@@ -167,6 +181,9 @@ class Engine {
   };
 
   void RunPhase(FramePhase phase);
+  void ApplyCover();
+  // The frame of a covered app: services only.
+  void StepCovered();
   void RunStarts();
   void RunUpdates(int which);  // 0 FixedUpdate, 1 Update, 2 LateUpdate
   void ProcessSceneOps();
@@ -182,6 +199,8 @@ class Engine {
   // An application event to every live component, then to every service.
   template <typename ComponentCall, typename ServiceCall>
   void Broadcast(const char* hook, ComponentCall onComponent, ServiceCall onService);
+  void BroadcastPause(bool paused);
+  void BroadcastFocus(bool focused);
 
   std::unique_ptr<Clock> owned_clock_;
   std::unique_ptr<WallClock> owned_wall_clock_;
@@ -226,8 +245,11 @@ class Engine {
   std::vector<PhaseHook> phase_hooks_;
   std::uint64_t next_hook_id_ = 1;
 
-  bool paused_ = false;
-  bool focused_ = true;
+  std::uint64_t serial_;
+  bool window_paused_ = false;
+  bool window_focused_ = true;
+  bool cover_requested_ = false;
+  bool cover_active_ = false;
   bool quit_sent_ = false;
   bool quit_requested_ = false;
   bool tearing_down_ = false;

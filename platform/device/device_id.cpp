@@ -1,13 +1,8 @@
 #include "platform/device/device_id.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <cctype>
 #include <cstdint>
-#include <cstdio>
 #include <random>
 
 #include "platform/core/log.h"
@@ -43,22 +38,6 @@ std::string RandomId() {
   return HexText(bytes.data(), bytes.size());
 }
 
-// Writes the id readable by this user only, through a temporary file so that a crash never
-// leaves half an id behind.
-bool StoreId(const std::string& path, const std::string& id) {
-  const std::string temporary = path + ".tmp";
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  const std::string line = id + "\n";
-  const bool written = write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-  const bool closed = close(fd) == 0;
-  if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    unlink(temporary.c_str());
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string FromMachine(std::string_view machineId, std::string_view userName) {
@@ -86,7 +65,7 @@ std::string Resolve(const std::string& machineIdPath, const std::string& dataPat
   if (IsHexOfLength(stored, kIdLength)) return std::string(stored);
 
   std::string id = RandomId();
-  if (!StoreId(stored_path, id)) {
+  if (!system_facts::WriteTextFileReplacing(stored_path, id + "\n")) {
     Log::Warning("The device id could not be stored in the data folder; it changes next run");
   }
   return id;

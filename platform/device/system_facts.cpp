@@ -1,6 +1,7 @@
 #include "platform/device/system_facts.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -95,6 +97,19 @@ std::string ReadTextFile(const std::string& path, std::size_t limit) {
   file.read(text.data(), static_cast<std::streamsize>(limit));
   text.resize(static_cast<std::size_t>(file.gcount()));
   return text;
+}
+
+bool WriteTextFileReplacing(const std::string& path, std::string_view text) {
+  const std::string temporary = path + ".tmp";
+  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  const bool closed = close(fd) == 0;
+  if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    unlink(temporary.c_str());
+    return false;
+  }
+  return true;
 }
 
 std::string PrettyNameFromOsRelease(std::string_view text) {

@@ -19,6 +19,10 @@ bool EnsurePrivateFolder(const std::string& path, std::string* error);
 
 // At most `limit` bytes of the file; empty when it cannot be read.
 std::string ReadTextFile(const std::string& path, std::size_t limit = 1 << 20);
+// Replaces the file with the text, readable by this user only (0600), through a temporary file
+// renamed over it, so that a crash never leaves half a file behind. False when it failed (the
+// old file, if any, is then untouched).
+bool WriteTextFileReplacing(const std::string& path, std::string_view text);
 
 // The PRETTY_NAME value of an os-release text, unquoted.
 std::string PrettyNameFromOsRelease(std::string_view text);

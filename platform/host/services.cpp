@@ -18,6 +18,14 @@ void InstallServices(Engine& engine, const ServiceSettings& settings) {
   engine.AddService(
       std::make_unique<SecureStore>(data_dir, settings.applicationId, settings.secureBackend));
   engine.AddService(std::make_unique<HttpClient>(engine));
+  switch (settings.adNetwork) {
+    case AdNetworkDriver::Test: {
+      TestAdNetworkSettings ads = settings.testAds;
+      ads.dataDir = data_dir;
+      engine.AddService<AdNetwork>(std::make_unique<TestAdNetwork>(engine, ads));
+      break;
+    }
+  }
   AudioOptions audio;
   audio.driver = settings.audio;
   engine.AddService(std::make_unique<AudioSystem>(engine, audio));

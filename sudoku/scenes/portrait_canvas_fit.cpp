@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/portrait_fit.h"
 
 namespace hub {
 
@@ -10,12 +11,10 @@ void PortraitCanvasFit::Fit() {
   platform::CanvasScaler* scaler = GetComponent<platform::CanvasScaler>();
   const platform::Engine* engine = platform::Engine::TryCurrent();
   if (scaler == nullptr || engine == nullptr) return;
-  const float width = static_cast<float>(engine->screen().widthPixels);
-  const float height = static_cast<float>(engine->screen().heightPixels);
-  const platform::Vector2 reference = scaler->referenceResolution();
-  if (width <= 0 || height <= 0 || reference.x <= 0 || reference.y <= 0) return;
-  const bool wider = width / height > reference.x / reference.y;
-  scaler->SetMatchWidthOrHeight(wider ? 1.0f : 0.0f);
+  const std::optional<float> match = platform::PortraitMatch(
+      scaler->referenceResolution(), static_cast<float>(engine->screen().widthPixels),
+      static_cast<float>(engine->screen().heightPixels));
+  if (match) scaler->SetMatchWidthOrHeight(*match);
 }
 
 }  // namespace hub

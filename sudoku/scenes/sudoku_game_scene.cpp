@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/frame/safe_frame.h"
 #include "app/navigation/scene_table.h"
 #include "app/scenes/back_key.h"
 #include "platform/core/game_object.h"
@@ -37,8 +38,8 @@ void BuildSudokuGameScene() {
   platform::GameObject* canvas = platform::MakeCanvas("GameCanvas");
   canvas->AddComponent<PortraitCanvasFit>();
   platform::MakePanel(canvas, "Background", platform::Theme::kBackground);
-  platform::GameObject* frame = platform::MakeRect(canvas, "Frame");
-  platform::Place(frame, {0.5f, 0.5f}, {game_views::kFrameWidth, game_views::kFrameHeight});
+  platform::GameObject* frame =
+      MakeSafeFrame(canvas, {game_views::kFrameWidth, game_views::kFrameHeight});
 
   platform::GameObject* pauseButton = nullptr;
   game_views::BuildTopBar(frame, pauseButton);

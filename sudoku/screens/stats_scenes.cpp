@@ -1,3 +1,4 @@
+#include "app/frame/safe_frame.h"
 #include "app/navigation/scene_table.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -22,14 +23,14 @@ void EnsureRecordOwners() {
   if (!YV_TrophyManager::instance) systems->AddComponent<YV_TrophyManager>();
 }
 
-// A full-screen canvas whose portrait frame keeps the screen whole in any window, over a
-// backdrop that hides the scene below and takes its taps.
+// A full-screen canvas whose portrait frame keeps the screen whole in any window, clear of the
+// banner, over a backdrop that hides the scene below and takes its taps.
 platform::GameObject* BuildTabFrame(const std::string& name) {
   platform::GameObject* canvas = platform::MakeCanvas(name + "Canvas", kTabSortingOrder);
   canvas->AddComponent<PortraitCanvasFit>();
   platform::MakePanel(canvas, "Backdrop", platform::Theme::kBackground);
-  platform::GameObject* frame = platform::MakeRect(canvas, "Frame");
-  platform::Place(frame, {0.5f, 0.5f}, {screen_views::kFrameWidth, screen_views::kFrameHeight});
+  platform::GameObject* frame =
+      MakeSafeFrame(canvas, {screen_views::kFrameWidth, screen_views::kFrameHeight});
   return frame;
 }
 

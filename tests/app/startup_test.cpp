@@ -202,7 +202,6 @@ TEST(FrameRateManagerTest, PacesAndUndoesForeignTimeScaleChangesEachFrame) {
 
 TEST(SafeAreaTest, KeepsTheLowerInsetAndTheBannerClearAndRefitsWhenEitherChanges) {
   kvtest::Harness harness;
-  hub::Ads_Wrapper::ResetForTests();
   harness.engine().screen().safeAreaPixels = {0, 40, 1080, 1840};
   GameObject* panel = platform::CreateGameObject("Safe", nullptr, true);
   auto* fit = panel->AddComponent<hub::SafeArea>();
@@ -225,7 +224,6 @@ TEST(SafeAreaTest, KeepsTheLowerInsetAndTheBannerClearAndRefitsWhenEitherChanges
   fit->Fit();
   EXPECT_FLOAT_EQ(rect.offsetMin().y, 40 + 50 * 0.25f + 10);
   EXPECT_FLOAT_EQ(rect.offsetMax().y, -50);
-  hub::Ads_Wrapper::ResetForTests();
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "platform/core/scene.h"
 #include "platform/ui/ui_system.h"
 #include "sdk/core/core.h"
-#include "services/ads/ads_wrapper.h"
 
 namespace ludo::ludotest {
 
@@ -30,7 +29,6 @@ platform::GameObject* FindUnder(const std::string& name, const std::string& path
 
 void LudoTest::SetUp() {
   Ludo_LocalStorage::ResetForTests();
-  hub::Ads_Wrapper::ResetForTests();
   PlovanSDK::Core::Reset();
   platform::Screen& screen = harness.engine().screen();
   screen.widthPixels = 1080;
@@ -45,7 +43,6 @@ void LudoTest::SetUp() {
 
 void LudoTest::TearDown() {
   hub::SetGameInstaller({});
-  hub::Ads_Wrapper::ResetForTests();
   hub::TQ_StatsData::ResetSessionState();
   Ludo_LocalStorage::ResetForTests();
 }

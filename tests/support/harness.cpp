@@ -23,6 +23,7 @@ Harness::Harness(HarnessOptions options) {
     settings.audio = platform::AudioDriverChoice::Silent;
     settings.secureBackend = platform::SecureStore::Backend::File;
     settings.applicationId = "kivanta-test";
+    settings.testAds = options.ads;
     platform::InstallServices(*engine_, settings);
     if (auto* device = engine_->FindService<platform::Device>()) {
       device->SetReachabilityOverride(platform::NetworkReachability::ReachableViaLocalAreaNetwork);

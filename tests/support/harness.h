@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ads/test_ad_network.h"
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
 #include "tests/support/log_capture.h"
@@ -16,9 +17,14 @@ struct HarnessOptions {
   bool quietLog = true;     // keep stderr for failures
   bool preferences = true;  // a preference store in the data folder
   bool device = true;       // device facts, with the data folder as the private folder
-  // Every service the game has (device, preferences, protected storage in a file, HTTP, silent
-  // audio, tweens, UI), as the game installs them; then the two flags above are not used.
+  // Every service the game has (device, preferences, protected storage in a file, HTTP, the
+  // test ad network, silent audio, tweens, UI), as the game installs them; then the two flags
+  // above are not used.
   bool allServices = false;
+  // The ad network's settings with allServices: consent given and no fill, so that no ad shows
+  // unless a test scripts one (TestAdNetwork::Find()->script()).
+  platform::TestAdNetworkSettings ads{
+      .dataDir = {}, .consent = platform::TestAdConsent::Given, .fill = false};
 };
 
 // An engine on a manual clock and a manual wall clock, with a temporary data folder. Time moves

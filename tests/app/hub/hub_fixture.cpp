@@ -21,7 +21,6 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 #include "sdk/core/core.h"
-#include "services/ads/ads_wrapper.h"
 #include "sudoku/saved/sudoku_game_save_data.h"
 #include "sudoku/saved/yv_back_resume.h"
 #include "sudoku/scenes/sudoku_game_scene.h"
@@ -31,7 +30,6 @@ namespace hub::hubtest {
 
 void HubTest::SetUp() {
   TQ_StatsData::ResetSessionState();
-  Ads_Wrapper::ResetForTests();
   PlovanSDK::Core::Reset();
   harness.wallClock().SetUtc(2026, 3, 18, 12);
   platform::Screen& screen = harness.engine().screen();
@@ -56,7 +54,6 @@ void HubTest::SetUp() {
 }
 
 void HubTest::TearDown() {
-  Ads_Wrapper::ResetForTests();
   TQ_StatsData::ResetSessionState();
 }
 

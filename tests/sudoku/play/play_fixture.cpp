@@ -18,7 +18,9 @@
 #include "sdk/analytics/analytics_module.h"
 #include "sdk/core/core.h"
 #include "sdk/player_data/player_data_module.h"
+#include "services/ads/ads_rewarded.h"
 #include "services/ads/ads_wrapper.h"
+#include "services/ads/tq_ads_manager.h"
 #include "sudoku/board/yv_main_grid.h"
 #include "sudoku/game/yv_booster_bar.h"
 #include "sudoku/game/yv_game_manager.h"
@@ -32,7 +34,6 @@ namespace hub::playtest {
 
 void GameSceneTest::SetUp() {
   TQ_StatsData::ResetSessionState();
-  Ads_Wrapper::ResetForTests();
   PlovanSDK::Core::Reset();
   RegisterSudokuGameScene();
   platform::SceneManager::Register("Boot", [](platform::Scene&) {
@@ -49,7 +50,6 @@ void GameSceneTest::SetUp() {
 }
 
 void GameSceneTest::TearDown() {
-  Ads_Wrapper::ResetForTests();
   TQ_StatsData::ResetSessionState();
 }
 
@@ -188,6 +188,28 @@ std::vector<std::string> GameSceneTest::Sounds() const {
       names.push_back(clip.name);
   }
   return names;
+}
+
+platform::TestAdNetwork& GameSceneTest::Ads() {
+  return *platform::TestAdNetwork::Find();
+}
+
+void GameSceneTest::LoadRewardedVideo() {
+  harness.Step();  // a load in flight answers first
+  Ads_Rewarded& unit = *TQ_AdsManager::instance->_rewarded;
+  if (unit._rewardedAd == nullptr || !unit._rewardedAd->CanShowAd()) {
+    Ads().unit(platform::AdUnitKind::Rewarded).loads.push_back(platform::TestAdLoad::Filled());
+    unit.LoadRewardedAd();
+    harness.Step();
+  }
+  ASSERT_TRUE(Ads_Wrapper::CheckLoaded());
+}
+
+void GameSceneTest::WatchVideoToTheEnd() {
+  ASSERT_EQ(Ads().fullScreenShown(), platform::AdUnitKind::Rewarded);
+  harness.StepSeconds(platform::TestAdNetwork::kVideoSeconds + 0.1);
+  ASSERT_TRUE(harness.Tap(platform::TestAdViews::kCloseButton));
+  harness.Step();
 }
 
 std::vector<LoggedEvent> GameSceneTest::GameEvents() const {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ads/test_ad_network.h"
 #include "platform/core/game_object.h"
 #include "sudoku/levels/difficulty.h"
 #include "tests/support/harness.h"
@@ -75,6 +76,13 @@ class GameSceneTest : public ::testing::Test {
   std::vector<std::string> Sounds() const;
   // The texts of the toasts on screen.
   std::vector<std::string> Toasts() const;
+
+  // The run's test ad network.
+  static platform::TestAdNetwork& Ads();
+  // A rewarded video loaded and ready to show (the unit's next load fills).
+  void LoadRewardedVideo();
+  // Plays the video on screen to its end and closes it.
+  void WatchVideoToTheEnd();
 
   // The level events (10, 11, 12) the analytics module queued since the last StartGame.
   std::vector<LoggedEvent> GameEvents() const;

@@ -7,7 +7,6 @@
 #include "platform/core/rect_transform.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "services/ads/ads_wrapper.h"
 #include "sudoku/board/yv_main_grid.h"
 #include "sudoku/game/yv_booster_bar.h"
 #include "sudoku/game/yv_game_manager.h"
@@ -176,23 +175,39 @@ TEST_F(GameMoves, UndoFreesTheLastPlacedCellAndTheProgressFollows) {
   EXPECT_EQ(TextOf(Grid()._gridProgress->_text), before);
 }
 
-TEST_F(GameMoves, AnEmptyBoostersVideoGrantsTwoOnlyWhenCompleted) {
+TEST_F(GameMoves, AnEmptyBoostersVideoGrantsTwoOnlyWhenWatchedToTheEnd) {
   TQ_StatsData::SetBooster_Hint(0);
   YV_BoosterBtn& hint = Booster("Hint");
   hint.SetUI();
   EXPECT_FALSE(hint.hasPower);
   EXPECT_TRUE(hint._withAds->activeSelf());
 
-  for (AD_STATUS status : {AD_STATUS::NOT_READY, AD_STATUS::CLOSED, AD_STATUS::FAILED}) {
-    Ads_Wrapper::SetScriptedRewardedStatus(status);
-    TapTool("Hint");
-    EXPECT_EQ(TQ_StatsData::Booster_Hint(), 0);
-    EXPECT_TRUE(hint._withAds->activeSelf());
-  }
+  // No video ready (the network has no fill): the ad layer says so.
+  TapTool("Hint");
+  EXPECT_TRUE(HasToast(Toasts(), "Video Ad not ready"));
+  EXPECT_EQ(TQ_StatsData::Booster_Hint(), 0);
+  // Skipped.
+  LoadRewardedVideo();
+  TapTool("Hint");
+  harness.StepSeconds(2);
+  ASSERT_TRUE(harness.Tap(platform::TestAdViews::kSkipButton));
+  harness.Step();
+  EXPECT_EQ(TQ_StatsData::Booster_Hint(), 0);
+  // It fails to open.
+  Ads().script().rewarded.failToOpen = platform::AdError{0, "Ad failed to present"};
+  LoadRewardedVideo();
+  TapTool("Hint");
+  harness.Step();
+  EXPECT_FALSE(Ads().fullScreenShown().has_value());
+  EXPECT_EQ(TQ_StatsData::Booster_Hint(), 0);
+  EXPECT_TRUE(hint._withAds->activeSelf());
+  Ads().script().rewarded.failToOpen.reset();
+
   const auto [row, col] = FirstEmpty();
   TapCell(row, col);
-  Ads_Wrapper::SetScriptedRewardedStatus(AD_STATUS::COMPLETED);
+  LoadRewardedVideo();
   TapTool("Hint");
+  WatchVideoToTheEnd();
   EXPECT_EQ(TQ_StatsData::Booster_Hint(), 2);
   EXPECT_TRUE(HasToast(Toasts(), "Earned 2 HINT"));
   EXPECT_FALSE(hint._withAds->activeSelf());

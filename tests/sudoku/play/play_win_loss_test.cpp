@@ -37,7 +37,7 @@ TEST_F(GameWinLoss, AStarterLevelPlayedByTapsIsWonOnceWithItsCountersAndEvents) 
   StartGame(Difficulty::Starter, 0);
   const int wonBefore = TQ_StatsData::LevelWon();
   EXPECT_EQ(GameEvents(), (std::vector<LoggedEvent>{{kLevelStart, wonBefore, 0}}));
-  EXPECT_EQ(Ads_Wrapper::InterstitialRequests(), 0);  // none before a Starter game
+  EXPECT_EQ(Ads_Wrapper::instance->adCalled_counter, 0);  // none before a Starter game
   const int hints = TQ_StatsData::Booster_Hint();
 
   int placed = 0;
@@ -117,7 +117,7 @@ TEST_F(GameWinLoss, TheLastDigitCompletingThreeGroupsPlaysTheirSoundsInOrder) {
 
 TEST_F(GameWinLoss, TheThirdRejectedDigitLosesTwoSecondsLaterAndRetryReplaysTheLevel) {
   StartGame(Difficulty::Easy, 0);
-  EXPECT_EQ(Ads_Wrapper::InterstitialRequests(), 1);
+  EXPECT_EQ(Ads_Wrapper::instance->adCalled_counter, 1);
   const int wonBefore = TQ_StatsData::LevelWon();
   YV_SubBar& bar = *YV_SubBar::instance;
   EXPECT_EQ(TextOf(bar._text_Mistakes), "0/3");

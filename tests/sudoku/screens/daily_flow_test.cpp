@@ -3,7 +3,6 @@
 #include "app/navigation/yv_scene_manager.h"
 #include "app/profile/tq_stats_data.h"
 #include "platform/ui/text.h"
-#include "services/ads/ads_wrapper.h"
 #include "sudoku/board/yv_main_grid.h"
 #include "sudoku/game/yv_game_overs.h"
 #include "sudoku/scenes/sudoku_game_scene.h"
@@ -22,15 +21,9 @@ namespace {
 class DailyFlowTest : public ScreensTest {
  protected:
   void SetUp() override {
-    Ads_Wrapper::ResetForTests();
     ScreensTest::SetUp();
     RegisterSudokuGameScene();
   }
-  void TearDown() override {
-    ScreensTest::TearDown();
-    Ads_Wrapper::ResetForTests();
-  }
-
   YV_ItemSubGrid& Cell(int index) {
     return *YV_MainGrid::instance->_gridItems.at(static_cast<std::size_t>(index));
   }

@@ -12,7 +12,6 @@
 #include "platform/json/record.h"
 #include "platform/prefs/player_prefs.h"
 #include "sdk/core/core.h"
-#include "services/ads/ads_wrapper.h"
 #include "sudoku/board/yv_main_grid.h"
 #include "sudoku/saved/saved_game_check.h"
 #include "sudoku/saved/yv_back_resume.h"
@@ -85,7 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     keeper->SaveGame();
     CheckSavedAgain();
   }
-  hub::Ads_Wrapper::ResetForTests();
   hub::TQ_StatsData::ResetSessionState();
   PlovanSDK::Core::Reset();
   return 0;

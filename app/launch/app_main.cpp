@@ -96,6 +96,7 @@ int RunGame(LaunchOptions options) {
   platform::InstallServices(engine, settings);
   InstallHub();
   PlovanSDK::SetBackendOrigin(origin);
+  SetStandaloneClientsOnSplash(options.standaloneClients);
   if (!engine.LoadNow(kFirstScene)) return 1;
   if (options.headless) {
     platform::RunHeadless(engine, *options.runFor);

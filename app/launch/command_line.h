@@ -8,11 +8,13 @@ namespace hub {
 
 // What the kivanta command line asks for. Flags come in any order.
 //   kivanta [--data-dir DIR] [--backend-url URL]                 the game in a window
+//   ... [--standalone-clients]   also the standalone configuration, time and analytics clients
 //   kivanta --headless --run-for SECONDS [--data-dir DIR] ...    no window, real-time pace
 //   kivanta --snapshot SCENE OUT.png [--data-dir DIR] [--after SECONDS]
 struct LaunchOptions {
-  std::string dataDir;     // empty: the user's data folder
-  std::string backendUrl;  // empty: KIVANTA_BACKEND_URL, else offline
+  std::string dataDir;             // empty: the user's data folder
+  std::string backendUrl;          // empty: KIVANTA_BACKEND_URL, else offline
+  bool standaloneClients = false;  // placed on the splash
   bool headless = false;
   std::optional<double> runFor;
   std::string snapshotScene;

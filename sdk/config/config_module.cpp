@@ -1,7 +1,5 @@
 #include "sdk/config/config_module.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -78,10 +76,7 @@ std::optional<float> ConfigModule::ConvertTo<float>(const Value& value) {
 
 template <>
 std::optional<std::string> ConfigModule::ConvertTo<std::string>(const Value& value) {
-  if (const bool* flag = std::get_if<bool>(&value)) return std::string(*flag ? "True" : "False");
-  if (const int* whole = std::get_if<int>(&value)) return std::to_string(*whole);
-  if (const float* number = std::get_if<float>(&value)) return fmt::format("{}", *number);
-  return std::get<std::string>(value);
+  return ConfigValueText(value);
 }
 
 }  // namespace PlovanSDK

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "platform/core/routine.h"
+#include "sdk/config/config_value.h"
 
 namespace PlovanSDK {
 
@@ -14,7 +14,7 @@ namespace PlovanSDK {
 // endpoint, with typed look-ups that fall back to the caller's default.
 class ConfigModule {
  public:
-  using Value = std::variant<std::string, bool, int, float>;
+  using Value = ConfigValue;
 
   static ConfigModule& Instance();
 

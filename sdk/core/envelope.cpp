@@ -32,9 +32,13 @@ platform::WebRequest MakeGet(std::string url, int timeoutSeconds, CacheControl c
 }
 
 void SendRequest(platform::WebRequest& request) {
+  SendRequest(request, !Core::Config().BaseUrl.empty());
+}
+
+void SendRequest(platform::WebRequest& request, bool backendKnown) {
   platform::WebRequestState& state = *request.State();
   if (state.sent || state.done) return;
-  if (!Core::Config().BaseUrl.empty()) {
+  if (backendKnown) {
     request.Send();
     return;
   }
@@ -60,6 +64,11 @@ ScopedRequest::~ScopedRequest() {
 
 const platform::WebRequest& ScopedRequest::Send() {
   SendRequest(request_);
+  return request_;
+}
+
+const platform::WebRequest& ScopedRequest::Send(bool backendKnown) {
+  SendRequest(request_, backendKnown);
   return request_;
 }
 

@@ -40,6 +40,9 @@ platform::WebRequest MakeGet(std::string url, int timeoutSeconds,
 // empty) nothing goes out: the request completes at once as a connection error with
 // kNetworkErrorText.
 void SendRequest(platform::WebRequest& request);
+// The same for a client that knows its own endpoint: without one (backendKnown false) the
+// request completes at once as that connection error.
+void SendRequest(platform::WebRequest& request, bool backendKnown);
 
 // The request completed and the server answered with a status below 400.
 bool TransportSuccess(const platform::WebRequest& request);
@@ -55,6 +58,7 @@ class ScopedRequest {
 
   // Sends it (SendRequest) and returns the request for co_await.
   const platform::WebRequest& Send();
+  const platform::WebRequest& Send(bool backendKnown);
   const platform::WebRequest& request() const { return request_; }
 
  private:

@@ -140,15 +140,37 @@ TEST_F(BackendServiceTest, MilestonePaysInviteeAndInviterOncePerName) {
   EXPECT_EQ(backend.Player(inviter.playerId)->coins, 100);
 }
 
-TEST_F(BackendServiceTest, RewardTokenIsStablePerPlayerAndDeviceAlone) {
-  std::string token = RewardToken("100001");
-  EXPECT_EQ(RewardToken("100001"), token);
-  EXPECT_NE(RewardToken("100002"), token);
-  HttpReply byDevice = client.Post(
-      kTimeApi, "register",
-      {{"player_id", ""}, {"game_id", 1}, {"device_id", "device-0001"}, {"session_token", "t"}});
-  EXPECT_TRUE(byDevice.Ok());
+TEST_F(BackendServiceTest, ARewardTokenIsThePlayersOnlyWithASession) {
+  auto withSession = [this](const std::string& playerId, const std::string& deviceId) {
+    HttpReply reply = client.Post(
+        kTimeApi, "register",
+        {{"player_id", playerId}, {"game_id", 1}, {"device_id", deviceId}, {"session_token", "t"}});
+    EXPECT_TRUE(reply.Ok()) << reply.body;
+    return reply.json.value("token", "");
+  };
+  const std::string token = withSession("100001", "device-0001");
+  EXPECT_EQ(withSession("100001", "device-0001"), token);
+  EXPECT_NE(withSession("100002", "device-0001"), token);
+  EXPECT_EQ(withSession("", "device-0001"), withSession("", "device-0001")) << "by device alone";
   EXPECT_EQ(client.Post(kTimeApi, "register", {{"player_id", ""}, {"game_id", 1}}).status, 400);
+
+  // Without a session, naming the id gets a fresh token with a reward record of its own.
+  backend.SetServerTime(kNewYear2026);
+  const json daily = {{"reward_type", "daily"}};
+  auto claim = [&](const std::string& with) {
+    json body = daily;
+    body["token"] = with;
+    return client.Post(kTimeApi, "claim", body).json.value("result", "");
+  };
+  EXPECT_EQ(claim(token), "granted");
+  const std::string first = RewardToken("100001");
+  const std::string second = RewardToken("100001");
+  EXPECT_NE(first, token);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(claim(first), "granted") << "the player's claim is not this token's";
+  EXPECT_EQ(claim(first), "too_soon");
+  EXPECT_EQ(claim(second), "granted");
+  EXPECT_EQ(claim(token), "too_soon");
 }
 
 TEST_F(BackendServiceTest, ClaimGrantsThenTooSoonUntilTheCooldownPasses) {

@@ -1,16 +1,21 @@
 #include "tests/support/harness.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
 #include "platform/device/device.h"
 #include "platform/host/services.h"
+#include "platform/net/http_client.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/ui_system.h"
 
 namespace kvtest {
 
-Harness::Harness(HarnessOptions options) {
+Harness::Harness(HarnessOptions options)
+    : data_path_(options.dataDir.empty() ? data_dir_.path() : options.dataDir) {
   platform::Log::SetStderrEnabled(!options.quietLog);
   platform::EngineOptions engine_options;
   engine_options.clock = &clock_;
@@ -19,7 +24,7 @@ Harness::Harness(HarnessOptions options) {
   engine_ = std::make_unique<platform::Engine>(engine_options);
   if (options.allServices) {
     platform::ServiceSettings settings;
-    settings.dataDir = data_dir_.path();
+    settings.dataDir = data_path_;
     settings.audio = platform::AudioDriverChoice::Silent;
     settings.secureBackend = platform::SecureStore::Backend::File;
     settings.applicationId = "kivanta-test";
@@ -32,12 +37,12 @@ Harness::Harness(HarnessOptions options) {
   }
   if (options.device) {
     platform::DeviceSettings device;
-    device.dataPath = data_dir_.path();
+    device.dataPath = data_path_;
     device.reachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
     engine_->AddService(std::make_unique<platform::Device>(device));
   }
   if (options.preferences) {
-    engine_->AddService(std::make_unique<platform::PrefStore>(data_dir_.File("prefs.sqlite")));
+    engine_->AddService(std::make_unique<platform::PrefStore>(data_path_ + "/prefs.sqlite"));
   }
 }
 
@@ -60,6 +65,24 @@ void Harness::StepSeconds(double seconds, double dt) {
   const double end = clock_.Now() + seconds - 1e-9;
   while (clock_.Now() < end)
     Step(dt);
+}
+
+void Harness::StepSecondsServed(double seconds, double dt, const std::function<void()>& afterFrame,
+                                double stallLimitSeconds) {
+  auto* client = engine_->FindService<platform::HttpClient>();
+  const double end = clock_.Now() + seconds - 1e-9;
+  const auto stallLimit = std::chrono::steady_clock::now() +
+                          std::chrono::milliseconds(static_cast<int>(stallLimitSeconds * 1000));
+  while (clock_.Now() < end) {
+    if (client != nullptr && client->InFlightCount() > 0 &&
+        std::chrono::steady_clock::now() < stallLimit) {
+      Step(0.0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      continue;
+    }
+    Step(dt);
+    if (afterFrame) afterFrame();
+  }
 }
 
 bool Harness::Tap(std::string_view objectName) {

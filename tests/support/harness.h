@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ struct HarnessOptions {
   // test ad network, silent audio, tweens, UI), as the game installs them; then the two flags
   // above are not used.
   bool allServices = false;
+  // A data folder that outlives the harness, for a later run on the same data; empty: a
+  // temporary one of the harness's own.
+  std::string dataDir{};
   // The ad network's settings with allServices: consent given and no fill, so that no ad shows
   // unless a test scripts one (TestAdNetwork::Find()->script()).
   platform::TestAdNetworkSettings ads{
@@ -37,7 +41,7 @@ class Harness {
   platform::Engine& engine() { return *engine_; }
   platform::ManualClock& clock() { return clock_; }
   platform::ManualWallClock& wallClock() { return wall_clock_; }
-  const std::string& dataDir() const { return data_dir_.path(); }
+  const std::string& dataDir() const { return data_path_; }
   LogCapture& logs() { return logs_; }
 
   // One frame after moving both clocks by dt seconds.
@@ -45,6 +49,13 @@ class Harness {
   void StepFrames(int frames, double dt = 1.0 / 60.0);
   // Frames of dt until at least `seconds` have passed.
   void StepSeconds(double seconds, double dt = 1.0 / 60.0);
+  // The same against a backend: the clocks stand still while a request is in flight, since a
+  // loopback answer takes real time that the manual clock must not count against its time-out
+  // (for at most stallLimitSeconds of real time a call; then they move again). afterFrame runs
+  // after each frame that moved them.
+  void StepSecondsServed(double seconds, double dt = 0.25,
+                         const std::function<void()>& afterFrame = {},
+                         double stallLimitSeconds = 20.0);
 
   // A press and release at the centre of the named active UI object, through the real pointer
   // dispatch (two frames). False when there is no such object.
@@ -55,6 +66,7 @@ class Harness {
   platform::ManualClock clock_;
   platform::ManualWallClock wall_clock_;
   TempDir data_dir_;
+  std::string data_path_;
   LogCapture logs_;
   std::unique_ptr<platform::Engine> engine_;
 };

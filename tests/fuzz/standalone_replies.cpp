@@ -37,7 +37,6 @@ namespace {
 using hub::PlovanAnalytics;
 using hub::TimeManager;
 
-constexpr std::int64_t kGoodUnix = 1767225600;
 constexpr const char* kCases[] = {"now", "register", "claim", "batch"};
 constexpr int kStatuses[] = {200, 200, 200, 404, 500};
 

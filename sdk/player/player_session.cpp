@@ -137,7 +137,8 @@ platform::Routine PlayerModule::LogoutAsync(std::function<void(bool)> onDone) {
   if (onDone) onDone(true);
 }
 
-platform::Routine PlayerModule::ApplyProfileAndReconcile(std::optional<PlayerProfileData> profile) {
+platform::Routine PlayerModule::ApplyProfileAndReconcile(std::optional<PlayerProfileData> profile,
+                                                         ProfileSide side) {
   if (!profile) co_return;
   const PlayerProfileData& p = *profile;
   player_id_ = p.player_id;
@@ -169,11 +170,11 @@ platform::Routine PlayerModule::ApplyProfileAndReconcile(std::optional<PlayerPro
     }
   }
   data.SetServerData(std::move(serverData));
-  data.LoadFromServer("coins", p.coins);
-  data.LoadFromServer("gems", std::int32_t{p.gems});
-  data.LoadFromServer("level", std::int32_t{p.level >= 2 ? p.level : 1});
-  data.LoadFromServer("xp", p.xp);
-  co_await data.ReconcileWithServer(p.save_version);
+  data.LoadFromServer("coins", p.coins, side);
+  data.LoadFromServer("gems", std::int32_t{p.gems}, side);
+  data.LoadFromServer("level", std::int32_t{p.level >= 2 ? p.level : 1}, side);
+  data.LoadFromServer("xp", p.xp, side);
+  co_await data.ReconcileWithServer(p.save_version, side);
 }
 
 }  // namespace PlovanSDK

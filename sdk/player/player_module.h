@@ -83,6 +83,9 @@ class PlayerModule {
   PlayerProfile BuildProfile() const;
   // The server's balances replace the coins and gems in the player data.
   void ApplyCurrencyFromServer(std::int64_t coins, int gems);
+  // The balances a server reply carries replace those in the player data; one it leaves out
+  // stays as it is. OnCurrencyChanged then carries the balances now held.
+  void ApplyBalancesFromServer(std::optional<std::int64_t> coins, std::optional<int> gems);
 
   // Account actions. Each is a routine its caller runs; it ends by calling its callback once (a
   // missing one is skipped). "Signed in" is IsSignedIn(); an action that needs it answers at once

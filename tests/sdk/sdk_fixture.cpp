@@ -23,6 +23,7 @@ GameRun::GameRun(const std::string& dataDir, const std::string& machineIdPath) {
   device.dataPath = dataDir;
   device.appVersion = "2.3.4";
   device.reachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+  device.openUrl = platform::KeepLinksOnly;
   if (!machineIdPath.empty()) device.machineIdPath = machineIdPath;
   engine_->AddService(std::make_unique<platform::Device>(device));
   prefs_ = &engine_->AddService(std::make_unique<platform::PrefStore>(dataDir + "/prefs.sqlite"));

@@ -75,12 +75,17 @@ TEST_F(StartupTest, FirstStartRegistersStoresTheCredentialsAndRaisesReady) {
   EXPECT_EQ(nowCall.Header("Cache-Control"), "no-cache");
 
   // The start-up lines, in order.
-  const char* expected[] = {
-      "[PlovanSDK] Initializing...",         "[PlovanSDK] \u2713 Time synced",
-      "[PlovanSDK] \u2713 Config loaded",    "[PlovanSDK] \u2713 Player loaded",
-      "[PlovanSDK] \u2713 Rewards ready",    "[PlovanSDK] \u2713 Invite ready \u2014 Code: ",
-      "[PlovanSDK] \u2713 Analytics ready",  "[PlovanSDK] \u2713 Crash reporting ready",
-      "[PlovanSDK] \u2713 PlayerData ready", "[PlovanSDK] \u2713 Vorlane ready",
+  const std::string expected[] = {
+      "[PlovanSDK] Initializing...",
+      "[PlovanSDK] \u2713 Time synced",
+      "[PlovanSDK] \u2713 Config loaded",
+      "[PlovanSDK] \u2713 Player loaded",
+      "[PlovanSDK] \u2713 Rewards ready",
+      "[PlovanSDK] \u2713 Invite ready \u2014 Code: " + stored.inviteCode,
+      "[PlovanSDK] \u2713 Analytics ready",
+      "[PlovanSDK] \u2713 Crash reporting ready",
+      "[PlovanSDK] \u2713 PlayerData ready",
+      "[PlovanSDK] \u2713 Vorlane ready",
   };
   std::size_t next = 0;
   for (const platform::LogMessage& line : logs_.Lines()) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
@@ -15,8 +16,14 @@
 namespace kvtest {
 
 Harness::Harness(HarnessOptions options)
-    : data_path_(options.dataDir.empty() ? data_dir_.path() : options.dataDir) {
-  platform::Log::SetStderrEnabled(!options.quietLog);
+    : data_path_(options.dataDir.empty() ? data_dir_.path() : options.dataDir),
+      options_(std::move(options)) {
+  platform::Log::SetStderrEnabled(!options_.quietLog);
+  MakeEngine();
+}
+
+void Harness::MakeEngine() {
+  const HarnessOptions& options = options_;
   platform::EngineOptions engine_options;
   engine_options.clock = &clock_;
   engine_options.wallClock = &wall_clock_;
@@ -29,6 +36,7 @@ Harness::Harness(HarnessOptions options)
     settings.secureBackend = platform::SecureStore::Backend::File;
     settings.applicationId = "kivanta-test";
     settings.testAds = options.ads;
+    settings.openUrl = platform::KeepLinksOnly;
     platform::InstallServices(*engine_, settings);
     if (auto* device = engine_->FindService<platform::Device>()) {
       device->SetReachabilityOverride(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -39,6 +47,7 @@ Harness::Harness(HarnessOptions options)
     platform::DeviceSettings device;
     device.dataPath = data_path_;
     device.reachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+    device.openUrl = platform::KeepLinksOnly;
     engine_->AddService(std::make_unique<platform::Device>(device));
   }
   if (options.preferences) {
@@ -48,6 +57,15 @@ Harness::Harness(HarnessOptions options)
 
 Harness::~Harness() {
   engine_.reset();
+}
+
+void Harness::Restart(const std::function<void()>& betweenRuns) {
+  engine_->SendQuit();
+  platform::PumpUntilDone(
+      *engine_, [this] { engine_->Step(); }, 2.0);
+  engine_.reset();
+  if (betweenRuns) betweenRuns();
+  MakeEngine();
 }
 
 void Harness::Step(double dt) {

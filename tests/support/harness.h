@@ -38,6 +38,12 @@ class Harness {
   explicit Harness(HarnessOptions options = {});
   ~Harness();
 
+  // Ends this run as the app quits (the quit hooks, and at most 2 s of real time for the quit
+  // saves in flight), then starts the next one on the same data folder, clocks and options, as
+  // the next process would. betweenRuns runs while no engine exists: the place to reset what
+  // a new process would start without.
+  void Restart(const std::function<void()>& betweenRuns = {});
+
   platform::Engine& engine() { return *engine_; }
   platform::ManualClock& clock() { return clock_; }
   platform::ManualWallClock& wallClock() { return wall_clock_; }
@@ -65,8 +71,11 @@ class Harness {
  private:
   platform::ManualClock clock_;
   platform::ManualWallClock wall_clock_;
+  void MakeEngine();
+
   TempDir data_dir_;
   std::string data_path_;
+  HarnessOptions options_;
   LogCapture logs_;
   std::unique_ptr<platform::Engine> engine_;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/core/scope_exit.h"
 
 namespace platform {
 namespace {
@@ -25,6 +26,15 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
 
 Uint8 ToByte(float channel) {
   return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+bool AllOpaque(const std::uint8_t* rgba, int width, int height) {
+  if (rgba == nullptr) return false;
+  const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+  for (std::size_t alpha = 3; alpha < bytes; alpha += 4) {
+    if (rgba[alpha] != 255) return false;
+  }
+  return true;
 }
 
 SDL_Color ToSdl(Color color) {
@@ -94,18 +104,29 @@ class SdlRenderer final : public Renderer2D {
   void FillRect(const Rect& rect, Color color) override {
     if (rect.width <= 0 || rect.height <= 0 || color.a <= 0) return;
     const SDL_Color c = ToSdl(color);
+    // Blending an opaque colour gives the colour itself; writing it is many times faster.
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
     const SDL_FRect dest = ToSdlRect(rect);
     SDL_RenderFillRectF(renderer_.get(), &dest);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
   }
 
   void DrawTexture(TextureId texture, const Rect& source, const Rect& dest, Color tint,
                    float rotationDegrees, Vector2 pivot) override {
-    SDL_Texture* sdl_texture = Find(texture);
-    if (sdl_texture == nullptr || dest.width <= 0 || dest.height <= 0 || tint.a <= 0) return;
+    const auto found = textures_.find(texture.value);
+    if (found == textures_.end() || dest.width <= 0 || dest.height <= 0 || tint.a <= 0) return;
+    SDL_Texture* sdl_texture = found->second.texture.get();
     const SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(sdl_texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(sdl_texture, c.a);
+    // An opaque texture at full alpha covers what is under it: copied, not blended (the same
+    // pixels).
+    const bool copy = found->second.opaque && c.a == 255 && rotationDegrees == 0;
+    if (copy) SDL_SetTextureBlendMode(sdl_texture, SDL_BLENDMODE_NONE);
+    const ScopeExit blend_again([&] {
+      if (copy) SDL_SetTextureBlendMode(sdl_texture, SDL_BLENDMODE_BLEND);
+    });
     const SDL_Rect src{
         static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
         static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
@@ -182,15 +203,17 @@ class SdlRenderer final : public Renderer2D {
       SDL_UpdateTexture(texture.get(), nullptr, clear.data(), width * 4);
     }
     const TextureId id{next_id_++};
-    textures_.emplace(id.value, Entry{std::move(texture), {width, height}});
+    textures_.emplace(id.value,
+                      Entry{std::move(texture), {width, height}, AllOpaque(rgba, width, height)});
     return id;
   }
 
   bool UpdateTexture(TextureId texture, const std::uint8_t* rgba) override {
     const auto found = textures_.find(texture.value);
     if (found == textures_.end() || rgba == nullptr) return false;
-    return SDL_UpdateTexture(found->second.texture.get(), nullptr, rgba,
-                             found->second.size.width * 4) == 0;
+    Entry& entry = found->second;
+    entry.opaque = AllOpaque(rgba, entry.size.width, entry.size.height);
+    return SDL_UpdateTexture(entry.texture.get(), nullptr, rgba, entry.size.width * 4) == 0;
   }
 
   TextureId ComposeTexture(PixelSize size, std::span<const TexturePiece> pieces) override {
@@ -222,7 +245,7 @@ class SdlRenderer final : public Renderer2D {
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     const TextureId id{next_id_++};
-    textures_.emplace(id.value, Entry{std::move(texture), size});
+    textures_.emplace(id.value, Entry{std::move(texture), size, false});
     return id;
   }
 
@@ -283,6 +306,7 @@ class SdlRenderer final : public Renderer2D {
   struct Entry {
     TexturePtr texture;
     PixelSize size;
+    bool opaque = false;  // every pixel's alpha is 255
   };
 
   SDL_Texture* Find(TextureId texture) const {

@@ -77,6 +77,9 @@ const UiPainter::Entry* UiPainter::Resolve(std::string_view key, const TextureSo
   if (!image.empty()) {
     entry.id = renderer_->CreateTexture(image.width, image.height, image.pixels.data(), true);
     if (entry.id) entry.size = {image.width, image.height};
+    const std::uint8_t* centre = image.Row(image.height / 2) + (image.width / 2) * 4;
+    entry.whiteCentre =
+        centre[0] == 255 && centre[1] == 255 && centre[2] == 255 && centre[3] == 255;
   }
   return Remember(entry);
 }
@@ -188,9 +191,7 @@ void UiPainter::PaintSliced(const DrawList& list, const DrawCommand& command) {
     whole = Remember(made);
   }
   if (whole->id) {
-    renderer.DrawTexture(whole->id,
-                         {0, 0, static_cast<float>(size.width), static_cast<float>(size.height)},
-                         command.dest, command.color);
+    DrawComposed(*whole, texture, pieces, command);
     return;
   }
   // No texture to compose into: the pieces one by one.
@@ -204,6 +205,46 @@ void UiPainter::PaintSliced(const DrawList& list, const DrawCommand& command) {
         {piece.uv.x * tex_w, piece.uv.y * tex_h, piece.uv.width * tex_w, piece.uv.height * tex_h},
         dest, command.color);
   }
+}
+
+void UiPainter::DrawComposed(const Entry& composed, const Entry& texture,
+                             std::span<const SlicePiece> pieces, const DrawCommand& command) {
+  Renderer2D& renderer = *renderer_;
+  const Rect dest = command.dest;
+  const float width = static_cast<float>(composed.size.width);
+  const float height = static_cast<float>(composed.size.height);
+  // A filled panel's middle is its texture's centre texel, stretched: opaque white, so tinted
+  // by an opaque colour it is that colour, which a fill writes far faster than a blend of the
+  // texture would. The frame around it comes from the composed texture.
+  const Rect centre{static_cast<float>(texture.size.width / 2),
+                    static_cast<float>(texture.size.height / 2), 1, 1};
+  const SlicePiece* middle = nullptr;
+  for (const SlicePiece& piece : pieces) {
+    const Rect region{std::round(piece.uv.x * texture.size.width),
+                      std::round(piece.uv.y * texture.size.height),
+                      std::round(piece.uv.width * texture.size.width),
+                      std::round(piece.uv.height * texture.size.height)};
+    if (region == centre) middle = &piece;
+  }
+  if (middle == nullptr || !texture.whiteCentre || std::lround(command.color.a * 255) < 255) {
+    renderer.DrawTexture(composed.id, {0, 0, width, height}, dest, command.color);
+    return;
+  }
+  const Rect inner = middle->dest;  // y down from the top-left
+  // Top, bottom, left and right of the middle, in the composed texture's pixels.
+  const Rect frame[4] = {{0, 0, width, inner.y},
+                         {0, inner.yMax(), width, height - inner.yMax()},
+                         {0, inner.y, inner.x, inner.height},
+                         {inner.xMax(), inner.y, width - inner.xMax(), inner.height}};
+  for (const Rect& part : frame) {
+    if (part.width <= 0 || part.height <= 0) continue;
+    renderer.DrawTexture(
+        composed.id, part,
+        {dest.x + part.x, dest.yMax() - part.y - part.height, part.width, part.height},
+        command.color);
+  }
+  renderer.FillRect({dest.x + inner.x, dest.yMax() - inner.yMax(), inner.width, inner.height},
+                    command.color);
 }
 
 void UiPainter::PaintAll(const DrawList& list, const std::optional<Rect>& area) {

@@ -50,6 +50,7 @@ class UiPainter {
     TextureId id;
     PixelSize size;
     std::int64_t lastUsed = 0;
+    bool whiteCentre = false;  // the texel at (width / 2, height / 2) is opaque white
   };
   using Entries = std::unordered_map<std::string, Entry>;
 
@@ -57,6 +58,8 @@ class UiPainter {
   void ApplyClip(const std::optional<Rect>& clip);
   void PaintQuad(const DrawList& list, const DrawCommand& command, const std::optional<Rect>& clip);
   void PaintSliced(const DrawList& list, const DrawCommand& command);
+  void DrawComposed(const Entry& composed, const Entry& texture, std::span<const SlicePiece> pieces,
+                    const DrawCommand& command);
   const Entry* Resolve(std::string_view key, const TextureSource& source);
   // The region of a texture already scaled to size, made once.
   const Entry* Scaled(std::string_view key, const Entry& texture, const Rect& region,

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/camera.h"
+#include "platform/sdl/renderer.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -222,6 +224,62 @@ TEST_F(DamageTest, ChangingMostOfTheScreenRedrawsItWhole) {
   object->SetTag(std::string(Camera::kMainCameraTag));
   object->AddComponent<Camera>()->SetBackgroundColor(kRed);
   EXPECT_TRUE(Frame().full);
+}
+
+// A window draws into a texture that keeps its frame between presents (no driver promises to
+// keep its back buffer); a window of a new size starts a new one, drawn whole.
+TEST(WindowFrameTest, AWindowKeepsItsFrameAcrossPresentsAndDrawsWholeAfterAResize) {
+  kvtest::Harness harness;
+  uitest::SetScreen(harness, 200, 200);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("frame", 0, 0, 200, 200, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  std::unique_ptr<Renderer2D> renderer = CreateWindowRenderer(window);
+  ASSERT_NE(renderer, nullptr);
+  GameObject* canvas = CreateGameObject("Canvas", nullptr, true);
+  canvas->AddComponent<Canvas>();
+  MakePanel(canvas, "Background", kBlue);
+  Image* card = MakePanel(canvas, "Card", kRed, Sprite::RoundedRect(10));
+  Place(&card->gameObject(), {0, 0}, {60, 40}, {20, 20});
+  UiSystem& ui = UiSystem::Get();
+  ui.AttachRenderer(renderer.get());
+  // The window's frame as it is, and as a whole frame drawn again now makes it.
+  auto expect_whole_picture = [&] {
+    RgbaImage shown;
+    ASSERT_TRUE(renderer->ReadPixels(shown));
+    ui.RedrawAll();
+    harness.Step();
+    ASSERT_TRUE(ui.lastDamage(*renderer)->full);
+    RgbaImage whole;
+    ASSERT_TRUE(renderer->ReadPixels(whole));
+    EXPECT_TRUE(shown.pixels == whole.pixels);
+  };
+  harness.Step();
+  EXPECT_TRUE(ui.lastDamage(*renderer)->full);
+  card->SetColor(kGreen);
+  harness.Step();
+  EXPECT_FALSE(ui.lastDamage(*renderer)->full);
+  EXPECT_FALSE(ui.lastDamage(*renderer)->none());
+  expect_whole_picture();
+  RgbaImage green;
+  ASSERT_TRUE(renderer->ReadPixels(green));
+  EXPECT_EQ(green.AtUi(50, 40), kGreen);
+  harness.Step();
+  EXPECT_TRUE(ui.lastDamage(*renderer)->none());
+
+  SDL_SetWindowSize(window, 240, 200);
+  uitest::SetScreen(harness, 240, 200);
+  harness.Step();
+  EXPECT_TRUE(ui.lastDamage(*renderer)->full);
+  EXPECT_EQ(renderer->OutputSize(), (PixelSize{240, 200}));
+  card->SetColor(kRed);
+  harness.Step();
+  EXPECT_FALSE(ui.lastDamage(*renderer)->full);
+  expect_whole_picture();
+  ui.AttachRenderer(nullptr);
+  renderer.reset();
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 
 namespace kvtest {
 
-Harness::Harness(HarnessOptions options) {
+Harness::Harness(HarnessOptions options)
+    : data_path_(options.dataDir.empty() ? data_dir_.path() : options.dataDir) {
   platform::Log::SetStderrEnabled(!options.quietLog);
   platform::EngineOptions engine_options;
   engine_options.clock = &clock_;
@@ -19,11 +20,12 @@ Harness::Harness(HarnessOptions options) {
   engine_ = std::make_unique<platform::Engine>(engine_options);
   if (options.allServices) {
     platform::ServiceSettings settings;
-    settings.dataDir = data_dir_.path();
+    settings.dataDir = data_path_;
     settings.audio = platform::AudioDriverChoice::Silent;
     settings.secureBackend = platform::SecureStore::Backend::File;
     settings.applicationId = "kivanta-test";
     settings.testAds = options.ads;
+    settings.testStore = options.store;
     platform::InstallServices(*engine_, settings);
     if (auto* device = engine_->FindService<platform::Device>()) {
       device->SetReachabilityOverride(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -32,12 +34,12 @@ Harness::Harness(HarnessOptions options) {
   }
   if (options.device) {
     platform::DeviceSettings device;
-    device.dataPath = data_dir_.path();
+    device.dataPath = data_path_;
     device.reachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
     engine_->AddService(std::make_unique<platform::Device>(device));
   }
   if (options.preferences) {
-    engine_->AddService(std::make_unique<platform::PrefStore>(data_dir_.File("prefs.sqlite")));
+    engine_->AddService(std::make_unique<platform::PrefStore>(data_path_ + "/prefs.sqlite"));
   }
 }
 
@@ -71,6 +73,13 @@ bool Harness::Tap(std::string_view objectName) {
   platform::UiSystem::Get().LayoutNow();
   TapAt(platform::RectTransformUtility::ScreenRect(*rect).center());
   return true;
+}
+
+void Harness::PressBack() {
+  engine_->input().QueueKeyDown(platform::KeyCode::Escape);
+  Step();
+  engine_->input().QueueKeyUp(platform::KeyCode::Escape);
+  Step();
 }
 
 void Harness::TapAt(platform::Vector2 screenPosition) {

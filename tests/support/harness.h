@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/ads/test_ad_network.h"
+#include "platform/billing/test_store.h"
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
 #include "tests/support/log_capture.h"
@@ -25,6 +26,11 @@ struct HarnessOptions {
   // unless a test scripts one (TestAdNetwork::Find()->script()).
   platform::TestAdNetworkSettings ads{
       .dataDir = {}, .consent = platform::TestAdConsent::Given, .fill = false};
+  // The test store's settings with allServices (its data folder is the harness's).
+  platform::TestStoreSettings store{};
+  // An existing data folder to run on, as a restarted game does (another harness's, kept by
+  // the test); empty: a fresh temporary one.
+  std::string dataDir{};
 };
 
 // An engine on a manual clock and a manual wall clock, with a temporary data folder. Time moves
@@ -37,7 +43,7 @@ class Harness {
   platform::Engine& engine() { return *engine_; }
   platform::ManualClock& clock() { return clock_; }
   platform::ManualWallClock& wallClock() { return wall_clock_; }
-  const std::string& dataDir() const { return data_dir_.path(); }
+  const std::string& dataDir() const { return data_path_; }
   LogCapture& logs() { return logs_; }
 
   // One frame after moving both clocks by dt seconds.
@@ -50,11 +56,14 @@ class Harness {
   // dispatch (two frames). False when there is no such object.
   bool Tap(std::string_view objectName);
   void TapAt(platform::Vector2 screenPosition);
+  // The back key (Escape) pressed and released, a frame each.
+  void PressBack();
 
  private:
   platform::ManualClock clock_;
   platform::ManualWallClock wall_clock_;
   TempDir data_dir_;
+  std::string data_path_;
   LogCapture logs_;
   std::unique_ptr<platform::Engine> engine_;
 };

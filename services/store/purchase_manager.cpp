@@ -60,6 +60,10 @@ void PurchaseManager::Start() {
 }
 
 void PurchaseManager::OnDestroy() {
+  UnsubscribeReports();
+}
+
+void PurchaseManager::UnsubscribeReports() {
   for (const std::function<void()>& unsubscribe : unsubscribe_)
     unsubscribe();
   unsubscribe_.clear();
@@ -93,7 +97,7 @@ platform::Routine PurchaseManager::InitializeIAP() {
 void PurchaseManager::SubscribeReports() {
   platform::StoreController* controller = m_StoreController;
   if (controller == nullptr || controller == subscribed_) return;
-  OnDestroy();
+  UnsubscribeReports();
   subscribed_ = controller;
   const platform::Handle<PurchaseManager> self(this);
   // Each report reaches this store front while it lives; the subscription ends with it.

@@ -76,6 +76,7 @@ class PurchaseManager : public InstanceOF<PurchaseManager> {
 
  private:
   void SubscribeReports();
+  void UnsubscribeReports();
   void ReportFailedOrder(const platform::Order& order);
   // Drops the purchase in progress and tells its caller, if one is held.
   void FinishPurchase(PurchaseOutcome outcome);

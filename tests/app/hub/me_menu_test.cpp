@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/frame/yv_managers.h"
 #include "app/hub/hub_links.h"
@@ -9,6 +12,7 @@
 #include "app/profile/tq_stats_data.h"
 #include "app/ui_services/loading_views.h"
 #include "app/ui_services/popup_message.h"
+#include "platform/assets/resources.h"
 #include "platform/billing/test_store.h"
 #include "platform/core/game_object.h"
 #include "platform/prefs/player_prefs.h"
@@ -16,6 +20,7 @@
 #include "platform/ui/text.h"
 #include "sdk/core/envelope.h"
 #include "services/login/tq_popup_login.h"
+#include "services/store/shop_data.h"
 #include "tests/app/hub/hub_fixture.h"
 
 namespace hub::hubtest {
@@ -133,6 +138,38 @@ TEST_F(MeMenuTest, TheNewBadgeShowsUntilTheRowIsTappedOnce) {
   OpenMe();
   EXPECT_TRUE(Shown("RemoveAdsRow"));
   EXPECT_FALSE(NewTagShown());
+}
+
+// The hub over a damaged catalogue asset, found before the packaged one.
+class MeMenuWithoutCatalogueTest : public MeMenuTest {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(assets_.path() + "/store");
+    std::ofstream(assets_.path() + "/" + std::string(ShopData::kAssetPath)) << "{\"removeAds\": [";
+    std::vector<std::string> roots{assets_.path()};
+    for (const std::string& root : platform::Resources::DefaultSearchRoots())
+      roots.push_back(root);
+    platform::Resources::SetSearchRoots(roots);
+    MeMenuTest::SetUp();
+  }
+  void TearDown() override {
+    MeMenuTest::TearDown();
+    platform::Resources::ResetSearchRoots();
+  }
+  kvtest::TempDir assets_;
+};
+
+TEST_F(MeMenuWithoutCatalogueTest, RemoveAdsAnswersThatTheProductIsUnavailable) {
+  EXPECT_TRUE(harness.logs().Has("The shop catalogue store/shop_data.json cannot be read"))
+      << harness.logs().Dump();
+  OpenMe();
+  Tap("RemoveAdsRow");
+  harness.StepFrames(2);
+  EXPECT_FALSE(platform::TestStore::Find()->panelShown());
+  EXPECT_EQ(platform::TestStore::Find()->Count(platform::StoreRequestKind::Purchase), 0);
+  EXPECT_EQ(Toasts(), (std::vector<ShownToast>{{"Product Unavailable!", TOAST_COLOR::BLACK}}));
+  EXPECT_FALSE(LoadingShown());
+  EXPECT_TRUE(Shown("RemoveAdsRow"));
 }
 
 TEST_F(MeMenuTest, AnUnverifiedPlayerSeesUnverifiedAndTheSignInOpensThePopup) {

@@ -13,8 +13,24 @@
 #include "platform/ui/text.h"
 #include "sdk/host/plovan_sdk_manager.h"
 #include "sdk/player_data/player_data_definition.h"
+#include "services/standalone/standalone_clients.h"
 
 namespace hub {
+
+namespace {
+bool& StandaloneClientsSetting() {
+  static bool placed = false;
+  return placed;
+}
+}  // namespace
+
+void SetStandaloneClientsOnSplash(bool placed) {
+  StandaloneClientsSetting() = placed;
+}
+
+bool StandaloneClientsOnSplash() {
+  return StandaloneClientsSetting();
+}
 
 void BuildSplashScene() {
   BuildPersistentFrame();
@@ -39,6 +55,7 @@ void BuildSplashScene() {
   auto* sdk_host =
       platform::CreateGameObject("PlovanSDKManager")->AddComponent<PlovanSDK::PlovanSDKManager>();
   sdk_host->playerDataDefinition = PlovanSDK::PlayerDataDefinition::LoadAsset();
+  if (StandaloneClientsOnSplash()) AddStandaloneClients();
 }
 
 void BuildPlaceholderScene(const std::string& name) {

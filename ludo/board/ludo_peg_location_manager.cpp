@@ -55,15 +55,9 @@ void Ludo_PegLocationManager::startPegCheck(Ludo_PEG_COLOR color) {
 void Ludo_PegLocationManager::checkOtherPegsOnSameLocation(Ludo_Peg_Controller& mover) {
   safeList.clear();
   safeList.push_back(&mover);
-  std::vector<PegSpot> spots;
-  int moverIndex = -1;
-  for (const PegHandle& handle : pegsList) {
-    const Ludo_Peg_Controller* peg = handle.Get();
-    if (peg == &mover) moverIndex = static_cast<int>(spots.size());
-    // A missing peg stands in its house: it is never met.
-    spots.push_back(peg != nullptr ? SpotOf(*peg) : PegSpot{});
-  }
-  const Arrival arrival = CheckArrival(spots, moverIndex);
+  const auto found = std::ranges::find(pegsList, PegHandle(&mover));
+  const int moverIndex = found != pegsList.end() ? static_cast<int>(found - pegsList.begin()) : -1;
+  const Arrival arrival = CheckArrival(spots(), moverIndex);
   for (int index : arrival.sameTile) {
     Ludo_Peg_Controller* other = pegsList[static_cast<std::size_t>(index)].Get();
     if (isInSafeZone(*other)) {
@@ -126,6 +120,12 @@ void Ludo_PegLocationManager::setPegForDisplay(Ludo_Peg_Controller& peg, platfor
   peg.layOut(place, peg.pegOriginalScale / scaleFactor, peg.hasReached);
 }
 
+Ludo_Peg_Controller* Ludo_PegLocationManager::getPegsAtLocation(
+    int location, const Ludo_Peg_Controller& peg, const Ludo_Constants::Path& path) const {
+  const int index = PegAtLocation(spots(), peg.pegColor, location, path);
+  return index < 0 ? nullptr : pegsList[static_cast<std::size_t>(index)].Get();
+}
+
 void Ludo_PegLocationManager::sortOtherColors(Ludo_Peg_Controller& peg1,
                                               Ludo_Peg_Controller& peg2) {
   arrangeSamePegs({&peg1, &peg2});
@@ -148,6 +148,17 @@ std::vector<Ludo_Peg_Controller*> Ludo_PegLocationManager::pegsOf(Ludo_PEG_COLOR
       break;
   }
   return {blue1.Get(), blue2.Get(), blue3.Get(), blue4.Get()};
+}
+
+std::vector<PegSpot> Ludo_PegLocationManager::spots() const {
+  std::vector<PegSpot> registry;
+  registry.reserve(pegsList.size());
+  for (const PegHandle& handle : pegsList) {
+    const Ludo_Peg_Controller* peg = handle.Get();
+    // A missing peg stands in its house: it is never met.
+    registry.push_back(peg != nullptr ? SpotOf(*peg) : PegSpot{});
+  }
+  return registry;
 }
 
 Ludo_PegLocationManager::PegList& Ludo_PegLocationManager::sameListOf(Ludo_PEG_COLOR color) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "ludo/board/peg_rules.h"
+
 #include "ludo/board/ludo_constants.h"
 #include "ludo/board/ludo_peg_controller.h"
 #include "platform/audio/audio_clip.h"
@@ -50,6 +52,11 @@ class Ludo_PegLocationManager : public platform::Component {
   void resetOverLaps(Ludo_PEG_COLOR color);
   void arrangeSamePegs(const PegList& list);
   void setPegForDisplay(Ludo_Peg_Controller& peg, platform::Vector3 place, float scaleFactor);
+  // The computer's opponent query: the first peg of the registry of another colour than `peg`,
+  // out of its house, on the tile where `peg` would stand after `location` steps of `path`;
+  // nullptr when none is there or `location` is above 57.
+  Ludo_Peg_Controller* getPegsAtLocation(int location, const Ludo_Peg_Controller& peg,
+                                         const Ludo_Constants::Path& path) const;
   // Lays two pegs out as the two-peg fan-out does.
   void sortOtherColors(Ludo_Peg_Controller& peg1, Ludo_Peg_Controller& peg2);
   void playOneShotAudio(const platform::AudioClipHandle& clip, float volume);
@@ -59,6 +66,8 @@ class Ludo_PegLocationManager : public platform::Component {
 
  private:
   PegList& sameListOf(Ludo_PEG_COLOR color);
+  // The registry as the board's rules read it; a missing peg stands in its house.
+  std::vector<PegSpot> spots() const;
 };
 
 }  // namespace ludo

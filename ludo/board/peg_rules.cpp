@@ -36,6 +36,18 @@ Arrival CheckArrival(std::span<const PegSpot> registry, int mover) {
   return arrival;
 }
 
+int PegAtLocation(std::span<const PegSpot> registry, Ludo_PEG_COLOR color, int location,
+                  const Ludo_Constants::Path& path) {
+  if (location < 1 || location > Ludo_Constants::kPathLength) return -1;
+  const int tile = path[static_cast<std::size_t>(location - 1)];
+  for (std::size_t i = 0; i < registry.size(); ++i) {
+    const PegSpot& other = registry[i];
+    if (other.inHouse || other.color == color) continue;
+    if (PathTile(other.color, other.steps) == tile) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 std::vector<int> SameStepList(const std::array<int, 4>& steps) {
   std::vector<int> list;
   auto add = [&list, &steps](int peg) {

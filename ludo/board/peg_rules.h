@@ -36,6 +36,13 @@ struct Arrival {
 };
 Arrival CheckArrival(std::span<const PegSpot> registry, int mover);
 
+// The computer's opponent query: the first peg in registry order of another colour than
+// `color`, out of its house, that stands where a peg walking `path` stands after `location`
+// steps (its path entry location - 1). -1 when none does or `location` is not 1 to 57. A peg
+// at home stands on its own colour's last home tile, so it never meets another colour.
+int PegAtLocation(std::span<const PegSpot> registry, Ludo_PEG_COLOR color, int location,
+                  const Ludo_Constants::Path& path);
+
 // Re-laying one colour: which of its four pegs (0 to 3) share a step count, in the order the
 // pairs (1,2), (1,3), (1,4), (2,3), (2,4), (3,4) find them, each once; pegs in their house
 // (0 steps) never count.

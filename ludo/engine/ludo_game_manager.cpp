@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ludo/board/ludo_peg_location_manager.h"
+#include "ludo/cpu/cpu_choice.h"
 #include "ludo/cpu/ludo_player_manager.h"
 #include "ludo/engine/dice_rules.h"
 #include "ludo/engine/ludo_dice_holder.h"
@@ -456,8 +457,10 @@ void Ludo_GameManager::movePeg(Ludo_Peg_Container* container, int pegIndex) {
   Store().diceValue = 0;
   Ludo_PlayerManager* clock = playerManager.Get();
   if (target > Ludo_Constants::kHomeSteps) {
-    enableDice();
+    // Paused before the hand-over, which for a person's seat resets the clock for the next
+    // turn at once: paused after it, that turn would never run out.
     if (clock != nullptr) clock->pauseClock();
+    enableDice();
     return;
   }
   const Ludo_Constants::Path& path = Ludo_Constants::PathOf(peg->pegColor);
@@ -527,19 +530,40 @@ void Ludo_GameManager::checkGameOver(Ludo_Peg_Container& container) {
 // --- Computer seats ----------------------------------------------------------------------
 
 void Ludo_GameManager::cpuWorkingPhase1() {
-  platform::Log::Infof("cpuWorkingPhase1: no computer player for seat {}",
-                       static_cast<int>(Store().currentPlayerTurn));
+  diceThrownCpu();
 }
 
 void Ludo_GameManager::cpuWorkingPhase2() {
-  platform::Log::Infof("cpuWorkingPhase2: no computer player for seat {}",
-                       static_cast<int>(Store().currentPlayerTurn));
+  Ludo_Peg_Container* container = containerOf(Store().currentPlayerTurn);
+  if (container != nullptr) {
+    const int answer = cpuWorkingPhase3(*container, Ludo_Constants::PathOf(container->pegColor));
+    // Through the tap rule, as a person's tap: a peg in its house enters onto its start tile.
+    if (Ludo_Peg_Controller* peg = container->peg(answer)) onPegClicked(*peg);
+  }
+  // With no answer the turn rests on the clock.
+  lockPegs();
 }
 
-int Ludo_GameManager::cpuWorkingPhase3(Ludo_Peg_Container& /*container*/,
-                                       const Ludo_Constants::Path& /*path*/) {
-  platform::Log::Info("cpuWorkingPhase3: no computer player");
-  return -1;
+int Ludo_GameManager::cpuWorkingPhase3(Ludo_Peg_Container& container,
+                                       const Ludo_Constants::Path& path) {
+  std::array<CpuPeg, 4> pegs;
+  for (int i = 0; i < 4; ++i) {
+    if (const Ludo_Peg_Controller* peg = container.peg(i)) {
+      pegs[static_cast<std::size_t>(i)] = {peg->pegCurrentValue, peg->isPegInHouse,
+                                           peg->hasReached};
+    } else {
+      pegs[static_cast<std::size_t>(i)] = {0, false, true};  // never moves
+    }
+  }
+  const Ludo_PegLocationManager* locations = pegLocationManager.Get();
+  const Ludo_Peg_Controller* anyPeg = container.peg(0);
+  CpuChoice::OpponentAt opponentAt;
+  if (locations != nullptr && anyPeg != nullptr) {
+    opponentAt = [locations, anyPeg, &path](int location) {
+      return locations->getPegsAtLocation(location, *anyPeg, path) != nullptr;
+    };
+  }
+  return CpuChoice::Choose(pegs, Store().diceValue, opponentAt);
 }
 
 // --- Helpers -----------------------------------------------------------------------------

@@ -127,10 +127,13 @@ class Ludo_GameManager : public hub::InstanceOF<Ludo_GameManager> {
   void pegKilled(Ludo_Peg_Controller& peg);
   void checkGameOver(Ludo_Peg_Container& container);
 
-  // The computer seats' roll, move and choice. The computer player is not built yet: they
-  // only log, and a computer seat's turn waits.
+  // The computer seat's roll, a second after its turn began.
   void cpuWorkingPhase1();
+  // The computer seat's move, when two or more of its pegs can move the roll: the chosen peg
+  // moves as a tapped one would; with none chosen the pegs are locked and the turn rests on
+  // the clock.
   void cpuWorkingPhase2();
+  // The choice (CpuChoice) over the container's pegs and its path: a peg index, or -1.
   int cpuWorkingPhase3(Ludo_Peg_Container& container, const Ludo_Constants::Path& path);
 
   const TurnCycle& turnCycle() const { return cycle_; }

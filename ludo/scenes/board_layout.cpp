@@ -55,7 +55,7 @@ platform::Vector2 HouseSpot(Ludo_PEG_COLOR color, int pegIndex) {
 
 platform::Vector2 SeatDicePlace(Ludo_TURN seat) {
   const platform::Vector2 side = SeatSide(seat);
-  return {side.x * 4.6f, side.y * kSeatRowY};
+  return {side.x * 4.2f, side.y * kSeatRowY};
 }
 
 platform::Vector2 SeatButtonPlace(Ludo_TURN seat) {

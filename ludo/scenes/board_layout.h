@@ -21,8 +21,11 @@ inline constexpr float kLocationDifference = 0.32f;
 
 inline constexpr float kDiceSize = 1.9f;
 inline constexpr float kSeatRowY = 9.4f;  // above and below the board
-// The whole board and the seat corners: what the fit keeps on screen.
-inline constexpr BoardBox kTargetBox{{0, 0}, {8.2f, 10.7f}};
+// A seat's countdown ring around its button, and its name beyond the ring.
+inline constexpr float kRingSize = 2.15f;
+inline constexpr float kNameSize = 0.5f;
+// The whole board and the seat corners with their names: what the fit keeps on screen.
+inline constexpr BoardBox kTargetBox{{0, 0}, {8.2f, 11.4f}};
 
 // The centre of a colour's house (its 6 x 6 corner) and the place of peg `pegIndex` in it.
 platform::Vector2 HouseCentre(Ludo_PEG_COLOR color);

@@ -56,6 +56,25 @@ void WireLocations(Ludo_PegLocationManager& locations,
   locations.locationDifference = layout::kLocationDifference;
 }
 
+void WireClock(Ludo_PlayerManager& clock, const game_views::SeatParts& seats) {
+  clock.profileHolder1 = seats.profileHolders[0];
+  clock.profileHolder2 = seats.profileHolders[1];
+  clock.profileHolder3 = seats.profileHolders[2];
+  clock.profileHolder4 = seats.profileHolders[3];
+  clock.profileAvatar1 = seats.profileAvatars[0];
+  clock.profileAvatar2 = seats.profileAvatars[1];
+  clock.profileAvatar3 = seats.profileAvatars[2];
+  clock.profileAvatar4 = seats.profileAvatars[3];
+  clock.p1Name = seats.profileNames[0];
+  clock.p2Name = seats.profileNames[1];
+  clock.p3Name = seats.profileNames[2];
+  clock.p4Name = seats.profileNames[3];
+  clock.profileProgress1 = seats.profileRings[0];
+  clock.profileProgress2 = seats.profileRings[1];
+  clock.profileProgress3 = seats.profileRings[2];
+  clock.profileProgress4 = seats.profileRings[3];
+}
+
 }  // namespace
 
 void BuildGameLudoScene() {
@@ -111,6 +130,7 @@ void BuildGameLudoScene() {
   engine->colorManager = colors;
   engine->gameController = seats.controller;
   engine->playerManager = clock;
+  WireClock(*clock, seats);
   platform::Handle<Ludo_GameManager> target(engine);
   for (std::size_t i = 0; i < manual.size(); ++i) {
     const int value = static_cast<int>(i) + 1;

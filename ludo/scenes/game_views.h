@@ -10,6 +10,7 @@
 namespace platform {
 class Button;
 class Image;
+class Text;
 }  // namespace platform
 
 namespace ludo {
@@ -39,9 +40,14 @@ struct SeatParts {
   platform::Button* sharedDice = nullptr;
   platform::Image* sharedFace = nullptr;
   platform::GameObject* sharedAnimator = nullptr;
+  // Each seat's profile over its button (seats 1 to 4): frame, avatar, name, countdown ring.
+  std::array<platform::GameObject*, 4> profileHolders{};
+  std::array<platform::Image*, 4> profileAvatars{};
+  std::array<platform::Text*, 4> profileNames{};
+  std::array<platform::Image*, 4> profileRings{};
 };
-// The control layer: at each seat's corner its dice and its button, and the shared dice; every
-// dice and seat button rolls through the controller.
+// The control layer: at each seat's corner its dice, its button and its profile, and the
+// shared dice; every dice and seat button rolls through the controller.
 SeatParts BuildSeats(platform::GameObject* boardRoot, const std::vector<platform::Sprite>& faces);
 
 // The six manual dice buttons, 1 to 6, under a hidden parent.

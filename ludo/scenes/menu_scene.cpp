@@ -47,6 +47,10 @@ void BuildMainMenuLudoScene() {
                                                 platform::ButtonStyle::Secondary);
   platform::Place(&play->gameObject(), {0.5f, 0.36f}, {560, 140});
   platform::BindClick(play, home, &LD_Home::Click_FourPlayers);
+  platform::Button* cpu = platform::MakeButton(canvas, "VsComputerButton", "Vs Computer", {},
+                                               platform::ButtonStyle::Secondary);
+  platform::Place(&cpu->gameObject(), {0.5f, 0.36f}, {560, 140}, {0, -180});
+  platform::BindClick(cpu, home, &LD_Home::Click_Cpu);
 }
 
 }  // namespace ludo

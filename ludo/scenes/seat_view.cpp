@@ -11,6 +11,7 @@
 #include "platform/ui/build.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace ludo::game_views {
 namespace {
@@ -95,10 +96,47 @@ platform::Button* BuildSeatButton(GameObject* layer, Ludo_TURN seat,
   disc->SetSprite(Sprite::Circle());
   disc->SetColor(colour);
   Decor(object, "Ring", Color::White().WithAlpha(0.9f), Sprite::Ring(0.1f), {1.45f, 1.45f});
-  Decor(object, "Icon", Color::White(), Sprite::Icon(platform::IconKind::User), {0.95f, 0.95f});
   auto* button = object->AddComponent<platform::Button>();
   platform::BindClick(button, controller, &Ludo_GameController::Click_Dice);
   return button;
+}
+
+// Over the seat's button, letting its taps through: the frame with the countdown ring, the
+// avatar and the seat's name.
+void BuildProfile(GameObject* layer, Ludo_TURN seat, SeatParts& parts) {
+  const std::size_t index = static_cast<std::size_t>(SeatIndex(seat));
+  const std::string number = std::to_string(static_cast<int>(seat));
+  const Vector2 place = layout::SeatButtonPlace(seat);
+  GameObject* holder = platform::MakeRect(layer, "profileHolder" + number);
+  platform::Place(holder, {0.5f, 0.5f}, {layout::kRingSize, layout::kRingSize}, place);
+  constexpr float kRingThickness = 0.13f;
+  Decor(holder, "RingTrack", platform::Theme::kLines, Sprite::Ring(kRingThickness),
+        {layout::kRingSize, layout::kRingSize});
+  platform::Image* ring =
+      Decor(holder, "profileProgress" + number, art::ColourOf(layout::SeatColour(seat)),
+            Sprite::Ring(kRingThickness), {layout::kRingSize, layout::kRingSize});
+  ring->SetType(platform::Image::Type::Filled);
+  ring->SetFillMethod(platform::Image::FillMethod::Radial360);
+  ring->SetFillOrigin(platform::Image::Origin360::Top);
+  ring->SetFillAmount(0);  // no seat is in turn before the game starts
+  platform::Image* avatar = Decor(holder, "profileAvatar" + number, Color::White(),
+                                  Sprite::Icon(platform::IconKind::User), {0.95f, 0.95f});
+  // Names sit on the outer side of the ring: above the top seats, below the bottom ones. Text
+  // sizes are whole units, so the label is laid out in hundredths of a board unit.
+  const float outward = place.y > 0 ? 1.0f : -1.0f;
+  constexpr float kTextUnit = 0.01f;
+  platform::Text* name =
+      platform::MakeText(holder, "p" + number + "Name", "Player " + number,
+                         layout::kNameSize / kTextUnit, platform::Theme::kTextMuted);
+  name->SetFontStyle(platform::FontStyle::Bold);
+  name->SetRaycastTarget(false);
+  platform::Place(&name->gameObject(), {0.5f, 0.5f}, {3.2f / kTextUnit, 0.7f / kTextUnit},
+                  {0, outward * (layout::kRingSize / 2 + 0.4f)});
+  name->transform().SetLocalScale({kTextUnit, kTextUnit, 1});
+  parts.profileHolders[index] = holder;
+  parts.profileAvatars[index] = avatar;
+  parts.profileNames[index] = name;
+  parts.profileRings[index] = ring;
 }
 
 }  // namespace
@@ -111,6 +149,7 @@ SeatParts BuildSeats(GameObject* boardRoot, const std::vector<Sprite>& faces) {
   for (std::size_t i = 0; i < kSeats.size(); ++i) {
     parts.holders[i] = BuildHolder(layer, kSeats[i], parts.controller, faces);
     parts.activeButtons[i] = BuildSeatButton(layer, kSeats[i], parts.controller);
+    BuildProfile(layer, kSeats[i], parts);
   }
   parts.sharedDice = DiceButton(layer, "diceObject", layout::kSharedDicePlace, parts.controller,
                                 &parts.sharedFace);

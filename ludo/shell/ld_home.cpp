@@ -15,4 +15,13 @@ void LD_Home::Click_FourPlayers() {
   hub::YV_SceneManager::Instance()->LoadCoreScene(hub::CoreScene::Game_Ludo);
 }
 
+void LD_Home::Click_Cpu() {
+  Ludo_LocalStorage& store = Ludo_LocalStorage::getInstance();
+  store.playerNumber = Ludo_NUMBER_OF_PLAYERS::FOUR_PLAYER;
+  store.isP1_Cpu = true;
+  store.isP2_Cpu = true;
+  store.isP3_Cpu = true;
+  hub::YV_SceneManager::Instance()->LoadCoreScene(hub::CoreScene::Game_Ludo);
+}
+
 }  // namespace ludo

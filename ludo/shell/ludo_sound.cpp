@@ -6,13 +6,14 @@
 
 namespace ludo {
 
+bool SoundEffectsOn() {
+  return Ludo_LocalStorage::getInstance().getSoundStatus(Ludo_SOUND_TYPE::SFX) ==
+         Ludo_Constants::ON_KEY;
+}
+
 void PlayOneShotAudio(platform::AudioSource* source, const platform::AudioClipHandle& clip,
                       float volume) {
-  if (source == nullptr || clip == nullptr) return;
-  if (Ludo_LocalStorage::getInstance().getSoundStatus(Ludo_SOUND_TYPE::SFX) !=
-      Ludo_Constants::ON_KEY) {
-    return;
-  }
+  if (source == nullptr || clip == nullptr || !SoundEffectsOn()) return;
   source->PlayOneShot(clip, volume);
 }
 

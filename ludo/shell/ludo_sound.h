@@ -9,6 +9,8 @@ class GameObject;
 
 namespace ludo {
 
+// The preference "sfk_key" reads "ON" (its default): Ludo's sound effects play.
+bool SoundEffectsOn();
 // Every Ludo one-shot: played on the source only while the preference "sfk_key" reads "ON". A
 // missing source or clip plays nothing.
 void PlayOneShotAudio(platform::AudioSource* source, const platform::AudioClipHandle& clip,

@@ -12,6 +12,7 @@ void InstallServices(Engine& engine, const ServiceSettings& settings) {
   DeviceSettings device;
   device.dataPath = settings.dataDir;
   device.appVersion = settings.appVersion;
+  device.openUrl = settings.openUrl;
   Device& facts = engine.AddService(std::make_unique<Device>(device));
   const std::string data_dir = facts.persistentDataPath();
   engine.AddService(std::make_unique<PrefStore>(data_dir + "/prefs.sqlite"));

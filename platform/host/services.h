@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ads/test_ad_network.h"
@@ -29,6 +30,8 @@ struct ServiceSettings {
   TestAdNetworkSettings testAds;  // its dataDir is the data folder's
   StoreDriver store = StoreDriver::Test;
   TestStoreSettings testStore;  // its dataDir is the data folder's
+  // Takes the links the game opens instead of the desktop's handler (see DeviceSettings).
+  std::function<void(const std::string& url)> openUrl{};
 };
 
 // Adds the standard services to an engine, in the order their frame steps must run: device

@@ -17,6 +17,19 @@ bool IsUnreserved(unsigned char c) {
          c == '_' || c == '.' || c == '~';
 }
 
+// The text parsed by libcurl as a URL of any scheme, or none. A NUL inside the text would end
+// it early for libcurl, so such a text is no URL.
+std::unique_ptr<CURLU, CurlUrlDeleter> ParseAnyScheme(std::string_view text) {
+  if (text.empty() || text.find('\0') != std::string_view::npos) return nullptr;
+  std::unique_ptr<CURLU, CurlUrlDeleter> parsed(curl_url());
+  const std::string owned(text);
+  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, owned.c_str(),
+                              CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+    return nullptr;
+  }
+  return parsed;
+}
+
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -85,16 +98,23 @@ bool IsLoopbackHost(std::string_view host) {
 }
 
 std::string EndpointForLog(const std::string& url) {
-  const std::unique_ptr<CURLU, CurlUrlDeleter> parsed(curl_url());
-  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) !=
-                     CURLUE_OK) {
-    return "(malformed URL)";
-  }
+  const std::unique_ptr<CURLU, CurlUrlDeleter> parsed = ParseAnyScheme(url);
+  if (!parsed) return "(malformed URL)";
   std::string endpoint = CurlUrlPart(parsed.get(), CURLUPART_SCHEME) + "://" +
                          CurlUrlPart(parsed.get(), CURLUPART_HOST);
   const std::string port = CurlUrlPart(parsed.get(), CURLUPART_PORT);
   if (!port.empty()) endpoint += ":" + port;
   return endpoint + CurlUrlPart(parsed.get(), CURLUPART_PATH);
+}
+
+bool IsAbsoluteURL(std::string_view text) {
+  return ParseAnyScheme(text) != nullptr;
+}
+
+std::string RawQuery(std::string_view url) {
+  const std::unique_ptr<CURLU, CurlUrlDeleter> parsed = ParseAnyScheme(url);
+  // Asked without CURLU_URLDECODE, libcurl gives the query as written.
+  return parsed ? CurlUrlPart(parsed.get(), CURLUPART_QUERY) : std::string();
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include "platform/core/routine.h"
 #include "platform/json/fields.h"
+#include "sdk/analytics/batch_queue.h"
 
 namespace PlovanSDK {
 
@@ -27,12 +28,27 @@ struct BatchPayload {
   KV_FIELDS(events)
 };
 
-// The endpoint's answer to a batch: {"ok":true,"received":N} when it took the events.
-struct BatchReply {
-  bool ok = false;
-  int received = 0;
-  std::string error;
-  KV_FIELDS(ok, received, error)
+// The event ids both analytics senders know; the SDK's list adds the ad load events.
+struct StandardEventIds {
+  static constexpr int AppLaunch = 1;
+  static constexpr int SessionStart = 2;
+  static constexpr int SessionEnd = 3;
+  static constexpr int FirstLaunch = 4;
+  static constexpr int LevelStart = 10;
+  static constexpr int LevelComplete = 11;
+  static constexpr int LevelFailed = 12;
+  static constexpr int LevelQuit = 13;
+  static constexpr int TutorialDone = 14;
+  static constexpr int AdShown = 20;
+  static constexpr int AdClicked = 21;
+  static constexpr int AdRewarded = 22;
+  static constexpr int IAPAttempt = 23;
+  static constexpr int IAPSuccess = 24;
+  static constexpr int Share = 30;
+  static constexpr int RateUsShown = 31;
+  static constexpr int RateUsTapped = 32;
+  static constexpr int Error = 40;
+  static constexpr int Crash = 41;
 };
 
 // Numbered game events collected in memory and uploaded in batches to the analytics endpoint:
@@ -46,31 +62,12 @@ class AnalyticsModule {
  public:
   static constexpr int FLUSH_COUNT = 20;
   static constexpr float FLUSH_INTERVAL = 10.0f;
-  static constexpr std::size_t MAX_QUEUED = 1000;
+  static constexpr std::size_t MAX_QUEUED = BatchQueue<AnalyticsEvent>::MAX_QUEUED;
 
   // The standard event ids; callers may log any other id.
-  struct Events {
-    static constexpr int AppLaunch = 1;
-    static constexpr int SessionStart = 2;
-    static constexpr int SessionEnd = 3;
-    static constexpr int FirstLaunch = 4;
-    static constexpr int LevelStart = 10;
-    static constexpr int LevelComplete = 11;
-    static constexpr int LevelFailed = 12;
-    static constexpr int LevelQuit = 13;
-    static constexpr int TutorialDone = 14;
-    static constexpr int AdShown = 20;
-    static constexpr int AdClicked = 21;
-    static constexpr int AdRewarded = 22;
-    static constexpr int IAPAttempt = 23;
-    static constexpr int IAPSuccess = 24;
+  struct Events : StandardEventIds {
     static constexpr int AdFailed = 25;
     static constexpr int AdLoaded = 26;
-    static constexpr int Share = 30;
-    static constexpr int RateUsShown = 31;
-    static constexpr int RateUsTapped = 32;
-    static constexpr int Error = 40;
-    static constexpr int Crash = 41;
   };
 
   AnalyticsModule();
@@ -89,23 +86,15 @@ class AnalyticsModule {
   platform::Routine Flush();
 
   // Events not yet sent, oldest first.
-  const std::vector<AnalyticsEvent>& Queue() const { return queue_; }
+  const std::vector<AnalyticsEvent>& Queue() const { return queue_.Events(); }
   int SessionId() const { return session_id_; }
   bool IsFlushing() const { return flushing_; }
 
  private:
-  // Puts a batch that did not go out back at the head of the queue, in its own order.
-  void Requeue(std::vector<AnalyticsEvent> batch);
-  // Drops the oldest events past MAX_QUEUED; warns once until a batch gets through.
-  void DropOverflow();
-  void NoteDelivered();
-
-  std::vector<AnalyticsEvent> queue_;
+  BatchQueue<AnalyticsEvent> queue_;
   int session_id_ = 0;
   float flush_timer_ = 0;  // not used
   bool flushing_ = false;
-  // Events dropped since the last delivered batch.
-  std::size_t dropped_ = 0;
 };
 
 }  // namespace PlovanSDK

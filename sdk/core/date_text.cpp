@@ -1,5 +1,7 @@
 #include "sdk/core/date_text.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <string>
 
@@ -29,6 +31,14 @@ platform::DateTime ParseDateTimeOrEarliest(std::string_view text) {
   const std::int64_t seconds =
       platform::DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
   return platform::WallClock::FromUnixMilliseconds(seconds * 1000);
+}
+
+std::string DateText(const platform::DateTime& date) {
+  return fmt::format("{:04}-{:02}-{:02}", date.year, date.month, date.day);
+}
+
+std::string DateTimeText(const platform::DateTime& date) {
+  return fmt::format("{} {:02}:{:02}:{:02}", DateText(date), date.hour, date.minute, date.second);
 }
 
 }  // namespace PlovanSDK

@@ -43,13 +43,17 @@ void SetFakeTransport(FakeTransport transport) {
 }
 
 void SendRequest(platform::WebRequest& request) {
+  SendRequest(request, !Core::Config().BaseUrl.empty());
+}
+
+void SendRequest(platform::WebRequest& request, bool backendKnown) {
   platform::WebRequestState& state = *request.State();
   if (state.sent || state.done) return;
   if (Fake()) {
     Fake()(request);
     return;
   }
-  if (!Core::Config().BaseUrl.empty()) {
+  if (backendKnown) {
     request.Send();
     return;
   }
@@ -75,6 +79,11 @@ ScopedRequest::~ScopedRequest() {
 
 const platform::WebRequest& ScopedRequest::Send() {
   SendRequest(request_);
+  return request_;
+}
+
+const platform::WebRequest& ScopedRequest::Send(bool backendKnown) {
+  SendRequest(request_, backendKnown);
   return request_;
 }
 

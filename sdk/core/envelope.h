@@ -41,6 +41,9 @@ platform::WebRequest MakeGet(std::string url, int timeoutSeconds,
 // empty) nothing goes out: the request completes at once as a connection error with
 // kNetworkErrorText.
 void SendRequest(platform::WebRequest& request);
+// The same for a client that knows its own endpoint: without one (backendKnown false) the
+// request completes at once as that connection error.
+void SendRequest(platform::WebRequest& request, bool backendKnown);
 
 // Stands in for the network where the reply handling itself is under test (fuzzing): while
 // set, every request the SDK sends is handed to it instead of the engine's HTTP client, and it
@@ -62,6 +65,7 @@ class ScopedRequest {
 
   // Sends it (SendRequest) and returns the request for co_await.
   const platform::WebRequest& Send();
+  const platform::WebRequest& Send(bool backendKnown);
   const platform::WebRequest& request() const { return request_; }
 
  private:

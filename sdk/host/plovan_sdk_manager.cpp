@@ -1,6 +1,6 @@
 #include "sdk/host/plovan_sdk_manager.h"
 
-#include "platform/core/game_object.h"
+#include "platform/core/sole_instance.h"
 #include "platform/core/time.h"
 #include "sdk/analytics/analytics_module.h"
 #include "sdk/chat/chat_module.h"
@@ -16,8 +16,8 @@
 namespace PlovanSDK {
 
 namespace {
-platform::Handle<PlovanSDKManager>& LiveHost() {
-  static platform::Handle<PlovanSDKManager> host;
+platform::SoleInstance<PlovanSDKManager>& LiveHost() {
+  static platform::SoleInstance<PlovanSDKManager> host;
   return host;
 }
 }  // namespace
@@ -27,12 +27,7 @@ PlovanSDKManager* PlovanSDKManager::Instance() {
 }
 
 void PlovanSDKManager::Awake() {
-  if (Instance() != nullptr) {
-    platform::Destroy(&gameObject());
-    return;
-  }
-  LiveHost() = this;
-  platform::DontDestroyOnLoad(&gameObject());
+  if (!LiveHost().Claim(this)) return;
 
   SDKConfig& config = Core::Config();
   config.BaseUrl = WithoutTrailingSlashes(BackendOrigin().empty() ? baseUrl : BackendOrigin());
@@ -87,8 +82,7 @@ void PlovanSDKManager::OnApplicationQuit() {
 }
 
 void PlovanSDKManager::OnDestroy() {
-  if (LiveHost().GetUnchecked() != this) return;
-  LiveHost().Reset();
+  if (!LiveHost().Release(this)) return;
   if (ready_subscription_ != 0) Core::OnReady().Unsubscribe(ready_subscription_);
   ready_subscription_ = 0;
 }

@@ -9,6 +9,7 @@
 #include "sdk/core/core.h"
 #include "sdk/core/device_facts.h"
 #include "sdk/core/device_id_rules.h"
+#include "sdk/invite/invite_module.h"
 #include "sdk/player/credential_store.h"
 #include "sdk/player/player_module.h"
 #include "sdk/player_data/player_data_module.h"
@@ -127,13 +128,19 @@ platform::Routine PlayerModule::LogoutAsync(std::function<void(bool)> onDone) {
     co_await request.Send();
   }
   ClearLocalSession();
+  // The backend has unbound this device: its next start makes a new account, with a code of
+  // its own.
+  Core::Invite().OnAccountLeft();
   platform::Log::Info("[Player] Logged out.");
   if (onDone) onDone(true);
 }
 
-platform::Routine PlayerModule::ApplyProfileAndReconcile(std::optional<PlayerProfileData> profile) {
+platform::Routine PlayerModule::ApplyProfileAndReconcile(std::optional<PlayerProfileData> profile,
+                                                         ProfileSide side) {
   if (!profile) co_return;
   const PlayerProfileData& p = *profile;
+  // A move onto another account leaves this one's invite code, link and conversions behind.
+  if (side == ProfileSide::Account && p.player_id != player_id_) Core::Invite().OnAccountLeft();
   player_id_ = p.player_id;
   username_ = p.username;
   save_version_ = p.save_version;
@@ -161,11 +168,11 @@ platform::Routine PlayerModule::ApplyProfileAndReconcile(std::optional<PlayerPro
     }
   }
   data.SetServerData(std::move(serverData));
-  data.LoadFromServer("coins", p.coins);
-  data.LoadFromServer("gems", std::int32_t{p.gems});
-  data.LoadFromServer("level", std::int32_t{p.level >= 2 ? p.level : 1});
-  data.LoadFromServer("xp", p.xp);
-  co_await data.ReconcileWithServer(p.save_version);
+  data.LoadFromServer("coins", p.coins, side);
+  data.LoadFromServer("gems", std::int32_t{p.gems}, side);
+  data.LoadFromServer("level", std::int32_t{p.level >= 2 ? p.level : 1}, side);
+  data.LoadFromServer("xp", p.xp, side);
+  co_await data.ReconcileWithServer(p.save_version, side);
 }
 
 }  // namespace PlovanSDK

@@ -1,52 +1,24 @@
 #include "sdk/time/time_module.h"
 
-#include <fmt/format.h>
-
-#include <chrono>
-
-#include "platform/core/engine.h"
 #include "sdk/core/core.h"
 #include "sdk/core/envelope.h"
 
 namespace PlovanSDK {
 
-namespace {
-// The device clock's UTC time in Unix seconds (whole seconds, rounded down).
-std::int64_t DeviceUnixSeconds() {
-  std::int64_t milliseconds = 0;
-  if (platform::Engine* engine = platform::Engine::TryCurrent()) {
-    milliseconds = engine->wallClock().UnixMilliseconds();
-  } else {
-    milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
-  }
-  return milliseconds >= 0 ? milliseconds / 1000 : -((-milliseconds + 999) / 1000);
-}
-}  // namespace
-
 TimeModule& TimeModule::Instance() {
   return Core::Time();
 }
 
-float TimeModule::RealTimeNow() {
-  platform::Engine* engine = platform::Engine::TryCurrent();
-  return engine != nullptr ? static_cast<float>(engine->realtimeSinceStartup()) : 0.0f;
-}
-
 std::int64_t TimeModule::ServerNow() const {
-  if (server_base_unix_ == 0) return DeviceUnixSeconds();
-  const float elapsed = RealTimeNow() - local_time_at_sync_;
-  return server_base_unix_ + static_cast<std::int64_t>(elapsed);
+  return clock_.Now();
 }
 
 platform::DateTime TimeModule::ServerDateTime() const {
-  return platform::WallClock::FromUnixMilliseconds(ServerNow() * 1000);
+  return clock_.DateTime();
 }
 
 std::string TimeModule::ServerDateString() const {
-  const platform::DateTime date = ServerDateTime();
-  return fmt::format("{:04}-{:02}-{:02}", date.year, date.month, date.day);
+  return clock_.DateString();
 }
 
 platform::Routine TimeModule::Init() {
@@ -54,14 +26,12 @@ platform::Routine TimeModule::Init() {
 }
 
 platform::Routine TimeModule::Sync() {
-  ScopedRequest request(
-      MakeGet(ActionUrl(Core::Config().TimeApi(), "now"), 5, CacheControl::NoCache));
+  ScopedRequest request(MakeNowRequest(Core::Config().TimeApi()));
   co_await request.Send();
   if (!TransportSuccess(request.request())) co_return;
   const std::optional<TimeResp> reply = ReadRecord<TimeResp>(request.request().text());
   if (!reply || !reply->ok) co_return;
-  server_base_unix_ = reply->unix;
-  local_time_at_sync_ = RealTimeNow();
+  clock_.Apply(reply->unix);
 }
 
 }  // namespace PlovanSDK

@@ -6,6 +6,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/routine.h"
 #include "platform/json/fields.h"
+#include "sdk/time/server_clock.h"
 
 namespace PlovanSDK {
 
@@ -29,18 +30,14 @@ class TimeModule {
   platform::DateTime ServerDateTime() const;
   std::string ServerDateString() const;
   // A sync has applied a non-zero server time.
-  bool IsSynced() const { return server_base_unix_ != 0; }
+  bool IsSynced() const { return clock_.IsSynced(); }
 
   platform::Routine Init();
   // One GET to the time endpoint; a failed, unreadable or refused answer changes nothing.
   platform::Routine Sync();
 
  private:
-  // Seconds since the app started on the real (unscaled) clock, in single precision.
-  static float RealTimeNow();
-
-  std::int64_t server_base_unix_ = 0;  // 0: not synced
-  float local_time_at_sync_ = 0;
+  ServerClock clock_;
 };
 
 }  // namespace PlovanSDK

@@ -8,7 +8,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/launch/app_main.h"
@@ -46,26 +45,15 @@ class FaultRunTest : public ::testing::Test {
     PlovanSDK::SetBackendOrigin("");
   }
 
-  // Game time passes in frames of dt, but stands still while a request is in flight (a
-  // loopback answer takes real time the manual clock must not count against its time-out).
+  // Game time passes in frames of 0.25 s, standing still while a request is in flight.
   void Run(double seconds, const std::function<void()>& everySecond = {}) {
-    auto* client = harness->engine().FindService<platform::HttpClient>();
-    const double end = harness->clock().Now() + seconds - 1e-9;
     double nextSecond = harness->clock().Now() + 1.0;
-    const auto stallLimit = std::chrono::steady_clock::now() +
-                            std::chrono::seconds(static_cast<int>(kWallLimitSeconds));
-    while (harness->clock().Now() < end) {
-      if (client->InFlightCount() > 0 && std::chrono::steady_clock::now() < stallLimit) {
-        harness->Step(0.0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        continue;
-      }
-      harness->Step(0.25);
+    harness->StepSecondsServed(seconds, 0.25, [&] {
       if (everySecond && harness->clock().Now() >= nextSecond) {
         everySecond();
         nextSecond += 1.0;
       }
-    }
+    });
   }
 
   // One second of play: an event, and profile writes that the SDK mirrors to the server.

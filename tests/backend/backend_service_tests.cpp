@@ -140,15 +140,60 @@ TEST_F(BackendServiceTest, MilestonePaysInviteeAndInviterOncePerName) {
   EXPECT_EQ(backend.Player(inviter.playerId)->coins, 100);
 }
 
-TEST_F(BackendServiceTest, RewardTokenIsStablePerPlayerAndDeviceAlone) {
-  std::string token = RewardToken("100001");
-  EXPECT_EQ(RewardToken("100001"), token);
-  EXPECT_NE(RewardToken("100002"), token);
-  HttpReply byDevice = client.Post(
-      kTimeApi, "register",
-      {{"player_id", ""}, {"game_id", 1}, {"device_id", "device-0001"}, {"session_token", "t"}});
-  EXPECT_TRUE(byDevice.Ok());
+TEST_F(BackendServiceTest, ARewardTokenIsThePlayersOnlyWithASession) {
+  const Account ann = RegisterDevice(client, "device-0001");
+  const Account bob = RegisterDevice(client, "device-0002");
+  auto withSession = [this](const Account& who) {
+    HttpReply reply = client.Post(kTimeApi, "register",
+                                  {{"player_id", who.playerId},
+                                   {"game_id", 1},
+                                   {"device_id", who.deviceId},
+                                   {"session_token", who.sessionToken}});
+    EXPECT_TRUE(reply.Ok()) << reply.body;
+    return reply.json.value("token", "");
+  };
+  const std::string token = withSession(ann);
+  EXPECT_EQ(withSession(ann), token);
+  EXPECT_NE(withSession(bob), token);
   EXPECT_EQ(client.Post(kTimeApi, "register", {{"player_id", ""}, {"game_id", 1}}).status, 400);
+
+  // Without a session, naming the id gets a fresh token with a reward record of its own.
+  backend.SetServerTime(kNewYear2026);
+  const json daily = {{"reward_type", "daily"}};
+  auto claim = [&](const std::string& with) {
+    json body = daily;
+    body["token"] = with;
+    return client.Post(kTimeApi, "claim", body).json.value("result", "");
+  };
+  EXPECT_EQ(claim(token), "granted");
+  const std::string first = RewardToken("100001");
+  const std::string second = RewardToken("100001");
+  EXPECT_NE(first, token);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(claim(first), "granted") << "the player's claim is not this token's";
+  EXPECT_EQ(claim(first), "too_soon");
+  EXPECT_EQ(claim(second), "granted");
+  EXPECT_EQ(claim(token), "too_soon");
+}
+
+TEST_F(BackendServiceTest, ARewardRegisterWithASessionNamesThatSessionsPlayer) {
+  const Account ann = RegisterDevice(client, "device-ann-0001");
+  const Account bob = RegisterDevice(client, "device-bob-0001");
+  auto reg = [this](const std::string& playerId, const std::string& token) {
+    return client.Post(kTimeApi, "register",
+                       {{"player_id", playerId},
+                        {"game_id", 1},
+                        {"device_id", "device-ann-0001"},
+                        {"session_token", token}});
+  };
+  HttpReply own = reg(ann.playerId, ann.sessionToken);
+  ASSERT_TRUE(own.Ok()) << own.body;
+  EXPECT_FALSE(own.json.value("token", "").empty());
+  EXPECT_EQ(reg(bob.playerId, ann.sessionToken).Error(), "invalid_session");
+  EXPECT_EQ(reg(ann.playerId, "forged-token").Error(), "invalid_session");
+  EXPECT_EQ(reg("", ann.sessionToken).Error(), "invalid_session");
+  backend.RevokeSessions(ann.playerId);
+  EXPECT_EQ(reg(ann.playerId, ann.sessionToken).Error(), "invalid_session");
 }
 
 TEST_F(BackendServiceTest, ClaimGrantsThenTooSoonUntilTheCooldownPasses) {

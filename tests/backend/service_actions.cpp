@@ -37,18 +37,26 @@ Reply BackendState::RewardRegister(const Call& call) {
   std::string playerId = fields.OptionalText("player_id");
   std::int64_t gameId = fields.Number("game_id");
   std::string deviceId = fields.OptionalText("device_id");
-  fields.OptionalText("session_token");
+  std::string sessionToken = fields.OptionalText("session_token");
   if (!fields.Ok()) return fields.Problem();
   if (playerId.empty() && deviceId.empty()) return BadRequest("missing_field: player_id");
-  std::string owner =
-      fmt::format("{}:{}", gameId, playerId.empty() ? "device:" + deviceId : "player:" + playerId);
-  std::string token;
-  for (const auto& [issued, issuedOwner] : reward_tokens_) {
-    if (issuedOwner == owner) token = issued;
+  if (!sessionToken.empty() && !IsSessionOf(sessionToken, playerId)) {
+    return Refusal("invalid_session");
   }
+  std::string token;
   while (token.empty()) {
     std::string candidate = RandomText(kHexAlphabet, 32);
     if (reward_tokens_.count(candidate) == 0) token = candidate;
+  }
+  // Without a session nothing proves who is asking, so naming an id (a device id is easily
+  // known) must not hand out that player's rewards: the token starts a reward record of its
+  // own. With a session, which names its own player, the token is that player's.
+  std::string owner = fmt::format("{}:token:{}", gameId, token);
+  if (!sessionToken.empty()) {
+    owner = fmt::format("{}:player:{}", gameId, playerId);
+    for (const auto& [issued, issuedOwner] : reward_tokens_) {
+      if (issuedOwner == owner) token = issued;
+    }
   }
   reward_tokens_[token] = owner;
   return Ok(Json{{"token", token}});

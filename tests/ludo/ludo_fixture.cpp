@@ -11,6 +11,7 @@
 #include "ludo/engine/ludo_game_manager.h"
 #include "ludo/engine/ludo_local_storage.h"
 #include "ludo/scenes/ludo_scenes.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/input.h"
 #include "platform/core/rect_transform.h"
@@ -181,6 +182,13 @@ std::vector<int> LudoTest::AllSteps() {
   for (const auto& peg : Engine().pegLocationManager->pegsList)
     steps.push_back(peg->pegCurrentValue);
   return steps;
+}
+
+int LudoTest::Played(const std::string& clip) {
+  int count = 0;
+  for (const platform::PlayedClip& played : platform::AudioSystem::Find()->PlayedClips())
+    count += played.name == clip ? 1 : 0;
+  return count;
 }
 
 int LudoTest::HandOvers() const {

@@ -58,6 +58,8 @@ class LudoTest : public ::testing::Test {
   // Every peg's steps, in registry order.
   static std::vector<int> AllSteps();
   int HandOvers() const;
+  // How often the game started the clip ("diceroll").
+  static int Played(const std::string& clip);
 
   kvtest::Harness harness{kvtest::HarnessOptions{.allServices = true}};
 };

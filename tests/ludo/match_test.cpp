@@ -8,7 +8,6 @@
 #include "ludo/engine/ludo_dice_manager.h"
 #include "ludo/engine/ludo_game_manager.h"
 #include "ludo/engine/ludo_local_storage.h"
-#include "platform/audio/audio_system.h"
 #include "platform/core/rect_transform.h"
 #include "platform/ui/button.h"
 #include "tests/ludo/ludo_fixture.h"
@@ -21,13 +20,6 @@ using Players = Ludo_NUMBER_OF_PLAYERS;
 
 platform::Vector2 Ground(const Ludo_Peg_Controller& peg) {
   return peg.transformAs<platform::RectTransform>().anchoredPosition();
-}
-
-int Played(const std::string& clip) {
-  int count = 0;
-  for (const platform::PlayedClip& played : platform::AudioSystem::Find()->PlayedClips())
-    count += played.name == clip ? 1 : 0;
-  return count;
 }
 
 TEST_F(LudoTest, PeopleTapDiceAndPegsFromANearEndPositionToAWin) {
@@ -118,8 +110,8 @@ TEST_F(LudoTest, TheRunsFirstRollIsASixAndAnyHousePegEntersOntoItsStartTile) {
   EXPECT_EQ(SeatInTurn(), PLAYER_4);  // the six's extra turn
   EXPECT_EQ(HandOvers(), handOvers + 1);
   EXPECT_TRUE(harness.logs().Has("EXTRA TURN"));
-  EXPECT_EQ(Played("token_move"), 1);
-  EXPECT_EQ(Played("diceroll"), 1);
+  EXPECT_EQ(LudoTest::Played("token_move"), 1);
+  EXPECT_EQ(LudoTest::Played("diceroll"), 1);
 }
 
 TEST_F(LudoTest, ThreeSixesInATurnAreAFoulThatIsNotPlayed) {
@@ -166,7 +158,7 @@ TEST_F(LudoTest, ACaptureSendsThePegHomeAndKeepsTheTurn) {
   EXPECT_EQ(red.pegCurrentValue, 0);
   EXPECT_TRUE(red.isPegInHouse);
   EXPECT_TRUE(harness.logs().Has("GREAT"));
-  EXPECT_EQ(Played("kill_alter"), 1);
+  EXPECT_EQ(LudoTest::Played("kill_alter"), 1);
   EXPECT_EQ(SeatInTurn(), PLAYER_4);  // the capture's extra turn, before the hand-over
   EXPECT_TRUE(harness.logs().Has("EXTRA TURN"));
   harness.StepSeconds(0.5);  // the captured peg's jump home lands
@@ -183,7 +175,7 @@ TEST_F(LudoTest, PegsSharingASafeTileFanOutAndNoneIsCaptured) {
   ASSERT_TRUE(StepUntilSettled());
   harness.StepSeconds(0.2);  // the fan-out's tweens
   EXPECT_EQ(red.pegCurrentValue, 48);
-  EXPECT_EQ(Played("safe_cell"), 1);
+  EXPECT_EQ(LudoTest::Played("safe_cell"), 1);
   const platform::Vector2 tile = Engine().tilesTranformList[9]->anchoredPosition();
   const float d = Engine().pegLocationManager->locationDifference;
   // The list is the mover, then the pegs it shares with: mover low left, the other high right.
@@ -222,7 +214,7 @@ TEST_F(LudoTest, HomePegsAreLaidOutAtOnceAndAHoppingPegGrowsToItsJumpScale) {
   harness.StepFrames(3);
   EXPECT_EQ(peg.transform().localScale(), peg.pegOriginalScale);
   EXPECT_EQ(peg.pegCurrentValue, 15);
-  EXPECT_EQ(Played("token_move"), 5);
+  EXPECT_EQ(LudoTest::Played("token_move"), 5);
 }
 
 TEST_F(LudoTest, WithOneSharedDiceEverySeatRollsIt) {

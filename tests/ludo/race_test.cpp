@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ludo/board/ludo_peg_controller.h"
+#include "ludo/cpu/ludo_player_manager.h"
 #include "ludo/engine/ludo_dice_holder.h"
 #include "ludo/engine/ludo_dice_manager.h"
 #include "ludo/engine/ludo_game_manager.h"
@@ -27,6 +28,8 @@ struct RaceCase {
   Ludo_TURN nextSeat = PLAYER_1;
   const char* moved = nullptr;  // the one peg that moves, and to how many steps
   int movedTo = 0;
+  bool blueIsComputer = false;
+  int computerRolls = 0;  // the computer's rolls the case lets happen
 };
 
 class LudoRaceTest : public LudoTest, public ::testing::WithParamInterface<RaceCase> {};
@@ -40,6 +43,16 @@ bool DiceClickable() {
 void RemoveBlue() {
   LudoTest::Engine().removePlayer(PLAYER_4, false);
 }
+
+// The turn clock runs out in the next frame.
+void RunOutOfTime() {
+  LudoTest::Engine().playerManager->timeLeft = 0.001f;
+}
+
+// The computer's first roll of the run is a 6 with blue1 on 10 and blue2 on 20 and two pegs in
+// the house: the first house peg comes out, onto its start tile.
+constexpr const char* kComputerMoves = "blue3";
+constexpr int kComputerMovesTo = 1;
 
 const RaceCase kCases[] = {
     {"SecondDiceTapInTheRollAnimation",
@@ -114,10 +127,52 @@ const RaceCase kCases[] = {
        LudoTest::LayPeg("blue1", 0);
        LudoTest::LayPeg("blue2", 0);
      }},
+    {"TimeOutInTheRollAnimation",
+     [](LudoTest& t) {
+       t.TapManualDice(3);
+       ASSERT_EQ(LudoTest::Phase(), TurnPhase::ROLLING);
+       RunOutOfTime();
+       t.harness.Step();
+       EXPECT_EQ(t.harness.logs().Count("Time's up! Turn Skipped"), 1);
+       // The dropped roll's animation stops with it.
+       EXPECT_FALSE(LudoTest::Engine().diceP4->diceAnimator->activeSelf());
+     }},
+    {"TimeOutWhileAMissHandsOver",
+     [](LudoTest& t) {
+       t.TapManualDice(3);
+       ASSERT_TRUE(t.StepUntil([] { return LudoTest::Phase() == TurnPhase::HANDING_OVER; }));
+       RunOutOfTime();
+     },
+     [] {
+       LudoTest::LayPeg("blue1", 0);
+       LudoTest::LayPeg("blue2", 0);
+     }},
+    {"ComputerSeatRemovedWhileItsRollIsPending", [](LudoTest&) { RemoveBlue(); }, nullptr, PLAYER_1,
+     nullptr, 0, true, 0},
+    {"ComputerSeatRemovedInTheRollAnimation",
+     [](LudoTest& t) {
+       ASSERT_TRUE(t.StepUntil([] { return LudoTest::Phase() == TurnPhase::ROLLING; }));
+       RemoveBlue();
+     },
+     nullptr, PLAYER_1, nullptr, 0, true, 1},
+    {"ComputerSeatRemovedWhileItsPegMoves",
+     [](LudoTest& t) {
+       ASSERT_TRUE(t.StepUntil([] { return LudoTest::Phase() == TurnPhase::MOVING; }));
+       RemoveBlue();
+     },
+     nullptr, PLAYER_1, kComputerMoves, kComputerMovesTo, true, 1},
+    {"ComputerSeatRemovedInItsWaitAfterTheMove",
+     [](LudoTest& t) {
+       ASSERT_TRUE(t.StepUntil([] { return LudoTest::Phase() == TurnPhase::MOVING; }));
+       ASSERT_TRUE(t.StepUntil([] { return LudoTest::Phase() == TurnPhase::HANDING_OVER; }));
+       RemoveBlue();
+     },
+     nullptr, PLAYER_1, kComputerMoves, kComputerMovesTo, true, 1},
 };
 
 TEST_P(LudoRaceTest, GivesOneHandOverAndNoStrayMove) {
   const RaceCase& race = GetParam();
+  Ludo_LocalStorage::getInstance().isP4_Cpu = race.blueIsComputer;
   StartGame(Ludo_NUMBER_OF_PLAYERS::FOUR_PLAYER);
   LayPeg("blue1", 10);
   LayPeg("blue2", 20);
@@ -139,6 +194,7 @@ TEST_P(LudoRaceTest, GivesOneHandOverAndNoStrayMove) {
   }
   EXPECT_EQ(AllSteps(), expected);
   EXPECT_EQ(harness.logs().Count("EXTRA TURN"), 0);
+  EXPECT_EQ(harness.logs().Count("DICE THROWN CPU"), race.computerRolls);
   EXPECT_EQ(harness.logs().CountLevel(platform::LogLevel::Error), 0) << harness.logs().Dump();
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/navigation/yv_scene_manager.h"
 #include "ludo/board/ludo_peg_controller.h"
+#include "ludo/cpu/ludo_player_manager.h"
 #include "ludo/engine/ludo_game_manager.h"
 #include "ludo/engine/ludo_local_storage.h"
 #include "platform/assets/resources.h"
@@ -16,6 +17,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/core/rect_transform.h"
 #include "platform/headless/snapshot.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/ludo/ludo_fixture.h"
 
@@ -46,6 +48,25 @@ TEST_F(LudoTest, TheMenuStartsAFourSeatGameAndEscapeLeadsBackToTheHub) {
   PressEscape();
   Settle();
   EXPECT_EQ(ActiveScene(), "MainMenu");
+}
+
+TEST_F(LudoTest, VsComputerSeatsThreeComputersAroundThePersonAtTheBottom) {
+  Open(hub::CoreScene::MainMenu_Ludo);
+  Tap(platform::GameObject::Find("VsComputerButton"));
+  Settle();
+  ASSERT_EQ(ActiveScene(), "Game_Ludo");
+  const Ludo_LocalStorage& store = Ludo_LocalStorage::getInstance();
+  EXPECT_EQ(store.playerNumber, Players::FOUR_PLAYER);
+  EXPECT_TRUE(store.isP1_Cpu && store.isP2_Cpu && store.isP3_Cpu);
+  EXPECT_FALSE(store.isP4_Cpu);
+  ASSERT_TRUE(StepUntil([] { return !LudoTest::Engine().isGameStarting; }));
+  ASSERT_EQ(SeatInTurn(), PLAYER_4);
+  EXPECT_FALSE(Engine().isTurnCpu);
+  TapManualDice(3);  // every peg in its house: a miss
+  ASSERT_TRUE(StepUntil([] { return LudoTest::SeatInTurn() == PLAYER_1; }));
+  EXPECT_TRUE(Engine().isTurnCpu);
+  harness.StepSeconds(1.05);
+  EXPECT_EQ(harness.logs().Count("DICE THROWN CPU"), 1);
 }
 
 TEST_F(LudoTest, BackInMidMoveFiresNothingIntoTheMenu) {
@@ -134,6 +155,10 @@ TEST_F(LudoAssetTest, MissingClipsStaySilentAndTheGamePlaysOn) {
   ASSERT_TRUE(StepUntilSettled());
   EXPECT_EQ(Peg("blue1").pegCurrentValue, 13);
   EXPECT_EQ(SeatInTurn(), PLAYER_2);
+  // The turn clock's warning and chime are missing too: its turn still runs out.
+  harness.StepSeconds(15.2);
+  EXPECT_EQ(SeatInTurn(), PLAYER_4);
+  EXPECT_EQ(harness.logs().Count("Time's up! Turn Skipped"), 1);
   EXPECT_TRUE(platform::AudioSystem::Find()->PlayedClips().empty());
   EXPECT_EQ(harness.logs().CountLevel(platform::LogLevel::Error), 0) << harness.logs().Dump();
 }
@@ -169,6 +194,13 @@ TEST_F(LudoTest, ASeededMatchDrawsPegsFannedOnASafeTileAndTheDiceInTurn) {
   EXPECT_TRUE(Peg("blue1").isOverLapping && Peg("red1").isOverLapping &&
               Peg("yellow1").isOverLapping);
   ASSERT_EQ(SeatInTurn(), PLAYER_1);
+  // The ring of the seat in turn is full at its turn's start; the other three are empty.
+  harness.Step();
+  const Ludo_PlayerManager& clock = *Engine().playerManager;
+  EXPECT_GT(clock.profileProgress1->fillAmount(), 0.95f);
+  EXPECT_EQ(clock.profileProgress2->fillAmount() + clock.profileProgress3->fillAmount() +
+                clock.profileProgress4->fillAmount(),
+            0);
   const std::filesystem::path folder = KV_LUDO_SNAPSHOT_DIR;
   std::filesystem::create_directories(folder);
   const std::string path = (folder / "mid_match.png").string();

@@ -31,7 +31,7 @@ TEST_F(PlayerDataKillTest, AWriteKilledBeforeItsSaveIsSentByTheNextStart) {
 
   StartGame([](PlovanSDK::PlovanSDKManager& host) { host.autoSaveInterval = 0; });
   EXPECT_EQ(PlovanSDK::PlayerModule::Instance().PlayerId(), playerId) << "the stored session";
-  EXPECT_EQ(backend_.RequestCount("register"), 1);
+  EXPECT_EQ(backend_.RequestCount("/player/api.php", "register"), 1);
   ASSERT_EQ(backend_.RequestCount("setdata"), 1);
   EXPECT_EQ(backend_.Player(playerId)->data["_LevelWon"], 7);
   EXPECT_FALSE(PlovanSDK::PlayerDataModule::Instance().IsDirty());

@@ -18,16 +18,11 @@
 #include "tests/backend/game_backend.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_name.h"
 
 namespace sdktest {
 
-// A case's name as a test name: every character but letters and digits becomes "_".
-inline std::string TestNameOf(std::string name) {
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return name;
-}
+using kvtest::TestNameOf;
 
 // Real time a loopback exchange may take before a test gives up on it.
 inline constexpr double kWallLimitSeconds = 10.0;
@@ -46,7 +41,9 @@ class RoutineRunner : public platform::Component {};
 // manual wall clock with the device, preference, protected-storage and HTTP services.
 class GameRun {
  public:
-  explicit GameRun(const std::string& dataDir);
+  // machineIdPath: where the device's identity is read; empty for the machine's own. A path
+  // that does not exist gives the data folder a device id of its own (another device).
+  explicit GameRun(const std::string& dataDir, const std::string& machineIdPath = {});
   ~GameRun();
   GameRun(const GameRun&) = delete;
   GameRun& operator=(const GameRun&) = delete;
@@ -108,12 +105,16 @@ class SdkTest : public ::testing::Test {
   GameRun& NewRun();
   // A new run whose host has started the SDK and reached ready.
   GameRun& StartGame(const std::function<void(PlovanSDK::PlovanSDKManager&)>& configure = {});
+  // The same on another device: its own data folder and a device id of its own.
+  GameRun& NewRunOnDevice(const std::string& dataDir);
+  GameRun& StartGameOnDevice(const std::string& dataDir);
   void EndRun();
 
   // The stored session token and recovery code of the current run ("" when none).
   std::string StoredToken();
   std::string StoredRecoveryCode();
-  // Every credential the backend or the stores ever held in this test, to look for in the log.
+  // Every credential the backend or the stores ever held in this test, to look for in the log:
+  // session tokens, recovery codes, one-time codes and reward tokens.
   void RememberCredentials();
   void ExpectNoCredentialsInLog();
 

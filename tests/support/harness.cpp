@@ -1,9 +1,14 @@
 #include "tests/support/harness.h"
 
+#include <chrono>
+#include <thread>
+#include <utility>
+
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
 #include "platform/device/device.h"
 #include "platform/host/services.h"
+#include "platform/net/http_client.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/ui_system.h"
@@ -11,8 +16,14 @@
 namespace kvtest {
 
 Harness::Harness(HarnessOptions options)
-    : data_path_(options.dataDir.empty() ? data_dir_.path() : options.dataDir) {
-  platform::Log::SetStderrEnabled(!options.quietLog);
+    : data_path_(options.dataDir.empty() ? data_dir_.path() : options.dataDir),
+      options_(std::move(options)) {
+  platform::Log::SetStderrEnabled(!options_.quietLog);
+  MakeEngine();
+}
+
+void Harness::MakeEngine() {
+  const HarnessOptions& options = options_;
   platform::EngineOptions engine_options;
   engine_options.clock = &clock_;
   engine_options.wallClock = &wall_clock_;
@@ -26,6 +37,7 @@ Harness::Harness(HarnessOptions options)
     settings.applicationId = "kivanta-test";
     settings.testAds = options.ads;
     settings.testStore = options.store;
+    settings.openUrl = platform::KeepLinksOnly;
     platform::InstallServices(*engine_, settings);
     if (auto* device = engine_->FindService<platform::Device>()) {
       device->SetReachabilityOverride(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -36,6 +48,7 @@ Harness::Harness(HarnessOptions options)
     platform::DeviceSettings device;
     device.dataPath = data_path_;
     device.reachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+    device.openUrl = platform::KeepLinksOnly;
     engine_->AddService(std::make_unique<platform::Device>(device));
   }
   if (options.preferences) {
@@ -45,6 +58,15 @@ Harness::Harness(HarnessOptions options)
 
 Harness::~Harness() {
   engine_.reset();
+}
+
+void Harness::Restart(const std::function<void()>& betweenRuns) {
+  engine_->SendQuit();
+  platform::PumpUntilDone(
+      *engine_, [this] { engine_->Step(); }, 2.0);
+  engine_.reset();
+  if (betweenRuns) betweenRuns();
+  MakeEngine();
 }
 
 void Harness::Step(double dt) {
@@ -62,6 +84,24 @@ void Harness::StepSeconds(double seconds, double dt) {
   const double end = clock_.Now() + seconds - 1e-9;
   while (clock_.Now() < end)
     Step(dt);
+}
+
+void Harness::StepSecondsServed(double seconds, double dt, const std::function<void()>& afterFrame,
+                                double stallLimitSeconds) {
+  auto* client = engine_->FindService<platform::HttpClient>();
+  const double end = clock_.Now() + seconds - 1e-9;
+  const auto stallLimit = std::chrono::steady_clock::now() +
+                          std::chrono::milliseconds(static_cast<int>(stallLimitSeconds * 1000));
+  while (clock_.Now() < end) {
+    if (client != nullptr && client->InFlightCount() > 0 &&
+        std::chrono::steady_clock::now() < stallLimit) {
+      Step(0.0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      continue;
+    }
+    Step(dt);
+    if (afterFrame) afterFrame();
+  }
 }
 
 bool Harness::Tap(std::string_view objectName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,15 +23,15 @@ struct HarnessOptions {
   // test ad network, silent audio, tweens, UI), as the game installs them; then the two flags
   // above are not used.
   bool allServices = false;
+  // A data folder that outlives the harness, for a later run on the same data; empty: a
+  // temporary one of the harness's own.
+  std::string dataDir{};
   // The ad network's settings with allServices: consent given and no fill, so that no ad shows
   // unless a test scripts one (TestAdNetwork::Find()->script()).
   platform::TestAdNetworkSettings ads{
       .dataDir = {}, .consent = platform::TestAdConsent::Given, .fill = false};
   // The test store's settings with allServices (its data folder is the harness's).
   platform::TestStoreSettings store{};
-  // An existing data folder to run on, as a restarted game does (another harness's, kept by
-  // the test); empty: a fresh temporary one.
-  std::string dataDir{};
 };
 
 // An engine on a manual clock and a manual wall clock, with a temporary data folder. Time moves
@@ -39,6 +40,12 @@ class Harness {
  public:
   explicit Harness(HarnessOptions options = {});
   ~Harness();
+
+  // Ends this run as the app quits (the quit hooks, and at most 2 s of real time for the quit
+  // saves in flight), then starts the next one on the same data folder, clocks and options, as
+  // the next process would. betweenRuns runs while no engine exists: the place to reset what
+  // a new process would start without.
+  void Restart(const std::function<void()>& betweenRuns = {});
 
   platform::Engine& engine() { return *engine_; }
   platform::ManualClock& clock() { return clock_; }
@@ -51,6 +58,13 @@ class Harness {
   void StepFrames(int frames, double dt = 1.0 / 60.0);
   // Frames of dt until at least `seconds` have passed.
   void StepSeconds(double seconds, double dt = 1.0 / 60.0);
+  // The same against a backend: the clocks stand still while a request is in flight, since a
+  // loopback answer takes real time that the manual clock must not count against its time-out
+  // (for at most stallLimitSeconds of real time a call; then they move again). afterFrame runs
+  // after each frame that moved them.
+  void StepSecondsServed(double seconds, double dt = 0.25,
+                         const std::function<void()>& afterFrame = {},
+                         double stallLimitSeconds = 20.0);
 
   // A press and release at the centre of the named active UI object, through the real pointer
   // dispatch (two frames). False when there is no such object.
@@ -62,8 +76,11 @@ class Harness {
  private:
   platform::ManualClock clock_;
   platform::ManualWallClock wall_clock_;
+  void MakeEngine();
+
   TempDir data_dir_;
   std::string data_path_;
+  HarnessOptions options_;
   LogCapture logs_;
   std::unique_ptr<platform::Engine> engine_;
 };

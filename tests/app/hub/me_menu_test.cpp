@@ -18,7 +18,7 @@
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
-#include "sdk/core/envelope.h"
+#include "sdk/invite/invite_module.h"
 #include "services/login/tq_popup_login.h"
 #include "services/store/shop_data.h"
 #include "tests/app/hub/hub_fixture.h"
@@ -199,9 +199,14 @@ TEST_F(MeMenuTest, TheInviteCodeEntryOpensAndAnswersWithTheInviteModulesReply) {
       ->SetText("ab12");
   Tap("ReferralApplyButton");
   harness.StepSeconds(0.4);
-  // Without a backend the invite module answers with its network error.
-  EXPECT_EQ(Toasts(),
-            (std::vector<ShownToast>{{PlovanSDK::kNetworkErrorText, TOAST_COLOR::BLACK}}));
+  // Without the SDK's host (the splash holds it) nothing is sent and nothing answers.
+  EXPECT_TRUE(Toasts().empty());
+  EXPECT_FALSE(Popup_Message::instance->isShowing);
+  // A code applied on this installation before is answered at once.
+  platform::PlayerPrefs::SetInt(PlovanSDK::InviteModule::CODE_APPLIED_PREF, 1);
+  Tap("ReferralApplyButton");
+  harness.StepSeconds(0.4);
+  EXPECT_EQ(Toasts(), (std::vector<ShownToast>{{"already_applied", TOAST_COLOR::BLACK}}));
   EXPECT_FALSE(Popup_Message::instance->isShowing);
   Tap("ReferralToggle");
   EXPECT_FALSE(Shown("ReferralEntry"));

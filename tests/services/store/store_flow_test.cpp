@@ -45,8 +45,8 @@ class StoreFlow : public ::testing::Test {
     TQ_StatsData::ResetSessionState();
     harness_ = std::make_unique<kvtest::Harness>(
         kvtest::HarnessOptions{.allServices = true,
-                               .ads = {{}, platform::TestAdConsent::Given, true},
-                               .dataDir = data_.path()});
+                               .dataDir = data_.path(),
+                               .ads = {{}, platform::TestAdConsent::Given, true}});
     uitest::SetScreen(harness(), 1080, 1920);
     harness().wallClock().SetUtc(2026, 3, 18, 12);
     InstallHub();

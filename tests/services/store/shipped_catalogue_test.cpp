@@ -122,3 +122,31 @@ TEST_F(StoreFrontTest, ACatalogueAssetThatIsMissingOrDamagedLeavesAStoreThatSell
 
 }  // namespace
 }  // namespace hub::storetest
+
+namespace hub::storetest {
+namespace {
+
+TEST(ShopEntryTest, DerivedValuesOfItemsAndBundles) {
+  ShopData_Item item;
+  EXPECT_FALSE(item.HasSKU());
+  EXPECT_FALSE(item.IsOnSale());
+  EXPECT_EQ(item.reward.type, RESOURCE_TYPE::FREE) << "a new item starts with empty records";
+  item.sku_Id = "x";
+  item.salePercent = 0.5f;
+  item.saleDays = 2;
+  item.saleHours = 5;
+  EXPECT_TRUE(item.HasSKU());
+  EXPECT_TRUE(item.IsOnSale());
+  EXPECT_EQ(item.SaleDurationSeconds(), 190800.0f);
+
+  ShopData_Bundles bundle;
+  EXPECT_TRUE(bundle.rewardBundles.empty());
+  bundle.salePercent = -1;
+  EXPECT_FALSE(bundle.IsOnSale());
+  // Counted in single precision: 2^24 + 1 days is 2^24 days there.
+  bundle.saleDays = (1 << 24) + 1;
+  EXPECT_EQ(bundle.SaleDurationSeconds(), 16777216.0f * 86400.0f);
+}
+
+}  // namespace
+}  // namespace hub::storetest

@@ -109,9 +109,14 @@ class JsonBody {
 };
 
 // A reply record read from text by field name, missing fields keeping their defaults; none when
-// the text is not a JSON object or a member has the wrong kind. Never throws.
+// the text is not a JSON object, a member has the wrong kind, or it is longer than a reply may
+// be (logged). Never throws.
 template <class T>
 std::optional<T> ReadRecord(std::string_view text) {
+  if (!platform::json::WithinLimit(text.size(), platform::json::kReplyTextLimitBytes,
+                                   "[SDK] A reply")) {
+    return std::nullopt;
+  }
   return platform::json::FromJson<T>(text);
 }
 

@@ -54,6 +54,10 @@ StoredText ReadStored() {
     return stored;
   }
   stored.text = *text;
+  if (!platform::json::WithinLimit(stored.text.size(), platform::json::kStoredTextLimitBytes,
+                                   "Statistics text SUDOKU_STATS_V1")) {
+    return stored;  // read as damaged: kept aside
+  }
   stored.members = platform::json::Parse(stored.text);
   if (stored.members && stored.members->is_object()) {
     stored.root = platform::json::FromJsonValue<StatsSaveData>(*stored.members);

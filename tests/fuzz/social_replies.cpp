@@ -28,6 +28,7 @@
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/device/host_page.h"
+#include "platform/net/request_transport.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/prefs/pref_store.h"
 #include "sdk/chat/chat_module.h"
@@ -58,6 +59,15 @@ class Runner : public platform::Component {};
 
 // One engine for the whole run, on a manual clock, with the device and the preference store in
 // a temporary folder; no HTTP client (the fake transport answers instead).
+// The engine's transport in place of the HTTP client: each request is answered as it is sent.
+struct AnswerAtOnce : platform::RequestTransport {
+  std::function<void(platform::WebRequest&)> answer;
+  void Start(const std::shared_ptr<platform::WebRequestState>& state) override {
+    platform::WebRequest request(state);
+    if (answer) answer(request);
+  }
+};
+
 struct World {
   World() {
     char pattern[] = "/tmp/kv-fuzz-social-XXXXXX";
@@ -73,6 +83,9 @@ struct World {
     settings.reachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
     device = &engine->AddService(std::make_unique<platform::Device>(settings));
     prefs = &engine->AddService(std::make_unique<platform::PrefStore>(folder + "/prefs.sqlite"));
+    auto fake = std::make_unique<AnswerAtOnce>();
+    transport = fake.get();
+    engine->AddService<platform::RequestTransport>(std::move(fake));
     runner = platform::CreateGameObject("Runner")->AddComponent<Runner>();
   }
   ~World() {
@@ -87,6 +100,7 @@ struct World {
   std::unique_ptr<platform::Engine> engine;
   platform::Device* device = nullptr;
   platform::PrefStore* prefs = nullptr;
+  AnswerAtOnce* transport = nullptr;
   Runner* runner = nullptr;
 };
 
@@ -106,7 +120,7 @@ std::string ActionOf(const std::string& url) {
 // Answers every request at once: the fuzzed reply for the action under test, a fixed good one
 // for the others.
 void InstallTransport(const std::string& fuzzedAction, int status, std::string body) {
-  SetFakeTransport([fuzzedAction, status, body](platform::WebRequest& request) {
+  TheWorld().transport->answer = [fuzzedAction, status, body](platform::WebRequest& request) {
     platform::WebRequestState& state = *request.State();
     const std::string action = ActionOf(state.url);
     const bool fuzzed = action == fuzzedAction;
@@ -121,7 +135,7 @@ void InstallTransport(const std::string& fuzzedAction, int status, std::string b
     auto callback = std::move(state.onComplete);
     state.onComplete = nullptr;
     if (callback) callback(request);
-  });
+  };
 }
 
 // Runs the routine to its end; a routine that does not end within a few frames is a fault.
@@ -372,6 +386,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 2) return 0;
   World& world = TheWorld();
   Core::Reset();
+  // Requests go out (to the transport) only with a backend origin.
+  Core::Config().BaseUrl = "https://backend.kivanta.test";
   world.prefs->DeleteAll();
   world.device->SetHostPage(std::nullopt);
   const std::string_view rest(reinterpret_cast<const char*>(data) + 2, size - 2);
@@ -380,7 +396,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     RunCase(data[0], kStatuses[data[1] % std::size(kStatuses)], rest);
   }
-  SetFakeTransport(nullptr);
+  world.transport->answer = nullptr;
   // Routines and events of this input end with it.
   Core::Reset();
   return 0;

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
+#include "platform/net/request_transport.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/secure/secure_store.h"
 #include "sdk/analytics/batch_upload.h"
@@ -35,7 +37,6 @@ namespace {
 using hub::PlovanAnalytics;
 using hub::TimeManager;
 
-constexpr std::int64_t kGoodUnix = 1767225600;
 constexpr const char* kCases[] = {"now", "register", "claim", "batch"};
 constexpr int kStatuses[] = {200, 200, 200, 404, 500};
 
@@ -45,6 +46,15 @@ void Require(bool condition) {
 
 // One engine for the whole run, on a manual clock, with the device, the preference store and
 // protected storage in a temporary folder; no HTTP client (the fake transport answers instead).
+// The engine's transport in place of the HTTP client: each request is answered as it is sent.
+struct AnswerAtOnce : platform::RequestTransport {
+  std::function<void(platform::WebRequest&)> answer;
+  void Start(const std::shared_ptr<platform::WebRequestState>& state) override {
+    platform::WebRequest request(state);
+    if (answer) answer(request);
+  }
+};
+
 struct World {
   World() {
     char pattern[] = "/tmp/kv-fuzz-standalone-XXXXXX";
@@ -62,6 +72,9 @@ struct World {
     engine->AddService(std::make_unique<platform::PrefStore>(folder + "/prefs.sqlite"));
     secure = &engine->AddService(std::make_unique<platform::SecureStore>(
         folder, "kivanta-fuzz", platform::SecureStore::Backend::File));
+    auto fake = std::make_unique<AnswerAtOnce>();
+    transport = fake.get();
+    engine->AddService<platform::RequestTransport>(std::move(fake));
   }
   ~World() {
     engine.reset();
@@ -74,6 +87,7 @@ struct World {
   std::string folder;
   std::unique_ptr<platform::Engine> engine;
   platform::SecureStore* secure = nullptr;
+  AnswerAtOnce* transport = nullptr;
   std::vector<std::string> actions;  // of every request answered, in order
 };
 
@@ -97,7 +111,7 @@ std::string GoodReply(const std::string& action) {
 }
 
 void InstallTransport(const std::string& fuzzedAction, long status, std::string body) {
-  PlovanSDK::SetFakeTransport([fuzzedAction, status, body](platform::WebRequest& request) {
+  TheWorld().transport->answer = [fuzzedAction, status, body](platform::WebRequest& request) {
     platform::WebRequestState& state = *request.State();
     const std::string action = ActionOf(state.url);
     TheWorld().actions.push_back(action);
@@ -110,7 +124,7 @@ void InstallTransport(const std::string& fuzzedAction, long status, std::string 
     state.error = state.responseCode < 400 ? "" : "HTTP " + std::to_string(state.responseCode);
     state.text = fuzzed ? body : GoodReply(action);
     state.completionDelivered = true;
-  });
+  };
 }
 
 template <class Done>
@@ -192,7 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   platform::Destroy(object);
   world.engine->Step();
-  PlovanSDK::SetFakeTransport(nullptr);
+  world.transport->answer = nullptr;
   Require(TimeManager::Instance() == nullptr && PlovanAnalytics::Instance() == nullptr);
   return 0;
 }

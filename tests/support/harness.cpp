@@ -1,9 +1,12 @@
 #include "tests/support/harness.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <thread>
 #include <utility>
 
+#include "platform/core/camera.h"
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
 #include "platform/device/device.h"
@@ -120,6 +123,38 @@ void Harness::PressBack() {
   Step();
   engine_->input().QueueKeyUp(platform::KeyCode::Escape);
   Step();
+}
+
+void Harness::Drag(platform::Vector2 from, platform::Vector2 to, int frames) {
+  using platform::PointerEvent;
+  engine_->input().QueuePointer({PointerEvent::Type::Down, 0, from});
+  Step();
+  for (int i = 1; i <= frames; ++i) {
+    const float along = static_cast<float>(i) / static_cast<float>(frames);
+    engine_->input().QueuePointer({PointerEvent::Type::Move, 0, from + (to - from) * along});
+    Step();
+  }
+  engine_->input().QueuePointer({PointerEvent::Type::Up, 0, to});
+  Step();
+}
+
+platform::Vector2 Harness::ScreenPointOf(platform::Vector3 world) const {
+  const platform::Camera* camera = platform::Camera::main();
+  if (camera == nullptr) {
+    ADD_FAILURE() << "No main camera to see the world through";
+    return {};
+  }
+  const platform::Vector3 screen = camera->WorldToScreenPoint(world);
+  return {screen.x, screen.y};
+}
+
+platform::Vector2 Harness::ScreenPointOf(std::string_view objectName) const {
+  const platform::GameObject* object = platform::GameObject::Find(objectName);
+  if (object == nullptr) {
+    ADD_FAILURE() << "No active object named " << objectName;
+    return {};
+  }
+  return ScreenPointOf(object->transform().position());
 }
 
 void Harness::TapAt(platform::Vector2 screenPosition) {

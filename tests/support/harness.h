@@ -73,6 +73,15 @@ class Harness {
   // The back key (Escape) pressed and released, a frame each.
   void PressBack();
 
+  // A press at `from`, `frames` moves on the way to `to` (the last one there) and the release
+  // at `to`, one frame each, through the real pointer dispatch.
+  void Drag(platform::Vector2 from, platform::Vector2 to, int frames = 5);
+
+  // Where a world point, or a named active object, is on screen through the main camera; a
+  // test failure (and the origin) when there is no main camera or no such object.
+  platform::Vector2 ScreenPointOf(platform::Vector3 world) const;
+  platform::Vector2 ScreenPointOf(std::string_view objectName) const;
+
  private:
   platform::ManualClock clock_;
   platform::ManualWallClock wall_clock_;

@@ -39,6 +39,7 @@ void Harness::MakeEngine() {
     settings.secureBackend = platform::SecureStore::Backend::File;
     settings.applicationId = "kivanta-test";
     settings.testAds = options.ads;
+    settings.testStore = options.store;
     settings.openUrl = platform::KeepLinksOnly;
     platform::InstallServices(*engine_, settings);
     if (auto* device = engine_->FindService<platform::Device>()) {
@@ -115,6 +116,13 @@ bool Harness::Tap(std::string_view objectName) {
   platform::UiSystem::Get().LayoutNow();
   TapAt(platform::RectTransformUtility::ScreenRect(*rect).center());
   return true;
+}
+
+void Harness::PressBack() {
+  engine_->input().QueueKeyDown(platform::KeyCode::Escape);
+  Step();
+  engine_->input().QueueKeyUp(platform::KeyCode::Escape);
+  Step();
 }
 
 void Harness::Drag(platform::Vector2 from, platform::Vector2 to, int frames) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/ads/test_ad_network.h"
+#include "platform/billing/test_store.h"
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
 #include "tests/support/log_capture.h"
@@ -29,6 +30,8 @@ struct HarnessOptions {
   // unless a test scripts one (TestAdNetwork::Find()->script()).
   platform::TestAdNetworkSettings ads{
       .dataDir = {}, .consent = platform::TestAdConsent::Given, .fill = false};
+  // The test store's settings with allServices (its data folder is the harness's).
+  platform::TestStoreSettings store{};
 };
 
 // An engine on a manual clock and a manual wall clock, with a temporary data folder. Time moves
@@ -67,6 +70,9 @@ class Harness {
   // dispatch (two frames). False when there is no such object.
   bool Tap(std::string_view objectName);
   void TapAt(platform::Vector2 screenPosition);
+  // The back key (Escape) pressed and released, a frame each.
+  void PressBack();
+
   // A press at `from`, `frames` moves on the way to `to` (the last one there) and the release
   // at `to`, one frame each, through the real pointer dispatch.
   void Drag(platform::Vector2 from, platform::Vector2 to, int frames = 5);

@@ -234,7 +234,13 @@ TEST(WindowFrameTest, AWindowKeepsItsFrameAcrossPresentsAndDrawsWholeAfterAResiz
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   SDL_Window* window = SDL_CreateWindow("frame", 0, 0, 200, 200, SDL_WINDOW_HIDDEN);
   ASSERT_NE(window, nullptr) << SDL_GetError();
+  // SDL's software renderer on a plain window surface, as on a machine without a GPU (a GL
+  // driver library, here behind either, leaks at exit).
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   std::unique_ptr<Renderer2D> renderer = CreateWindowRenderer(window);
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
   ASSERT_NE(renderer, nullptr);
   GameObject* canvas = CreateGameObject("Canvas", nullptr, true);
   canvas->AddComponent<Canvas>();

@@ -38,6 +38,7 @@ void DrawList::Clear() {
   commands_.clear();
   vertices_.clear();
   pieces_.clear();
+  runs_.clear();
   keys_.clear();
   clip_.reset();
 }
@@ -58,7 +59,13 @@ DrawCommand& DrawList::Add(DrawCommand::Type type, const TextureSource& source,
   command.source = source;
   command.drawClip = clip_;
   command.bounds = clip_.has_value() ? IntersectRects(bounds, RoundOutRect(*clip_)) : bounds;
-  command.keyStart = static_cast<std::uint32_t>(keys_.size());
+  command.keyStart = AppendKey(source);
+  command.keyLength = static_cast<std::uint32_t>(keys_.size() - command.keyStart);
+  return command;
+}
+
+std::uint32_t DrawList::AppendKey(const TextureSource& source) {
+  const auto start = static_cast<std::uint32_t>(keys_.size());
   auto out = std::back_inserter(keys_);
   if (source.kind == TextureSource::Kind::Sprite && source.art != nullptr) {
     fmt::format_to(out, "s|{}|{}x{}|{}", source.art->key(), source.size.width, source.size.height,
@@ -67,8 +74,7 @@ DrawCommand& DrawList::Add(DrawCommand::Type type, const TextureSource& source,
     fmt::format_to(out, "t|{}|{}|", source.face, source.pixelSize);
     keys_ += *source.text;
   }
-  command.keyLength = static_cast<std::uint32_t>(keys_.size() - command.keyStart);
-  return command;
+  return start;
 }
 
 void DrawList::AddQuad(const TextureSource& source, const Rect& dest, const Rect& uv, Color color) {
@@ -107,6 +113,32 @@ void DrawList::AddSliced(const TextureSource& source, const Rect& dest,
   pieces_.insert(pieces_.end(), pieces.begin(), pieces.end());
 }
 
+void DrawList::AddTextRuns(std::span<const TextPiece> runs, Color color) {
+  if (runs.empty()) return;
+  Rect outer = runs[0].dest;
+  for (const TextPiece& run : runs)
+    outer = UnionRects(outer, run.dest);
+  DrawCommand& command =
+      Add(DrawCommand::Type::TextRuns, TextureSource::None(), RoundOutRect(outer, kTextSnapPixels));
+  command.dest = outer;
+  command.color = color;
+  command.firstPiece = static_cast<int>(runs_.size());
+  command.pieceCount = static_cast<int>(runs.size());
+  for (TextPiece run : runs) {
+    run.keyStart = AppendKey(run.source);
+    run.keyLength = static_cast<std::uint32_t>(keys_.size() - run.keyStart);
+    runs_.push_back(run);
+  }
+}
+
+std::span<const TextPiece> DrawList::Runs(const DrawCommand& command) const {
+  return {runs_.data() + command.firstPiece, static_cast<std::size_t>(command.pieceCount)};
+}
+
+std::string_view DrawList::Key(const TextPiece& run) const {
+  return std::string_view(keys_).substr(run.keyStart, run.keyLength);
+}
+
 std::span<const SlicePiece> DrawList::Pieces(const DrawCommand& command) const {
   return {pieces_.data() + command.firstPiece, static_cast<std::size_t>(command.pieceCount)};
 }
@@ -133,6 +165,14 @@ bool DrawList::SameDrawing(const DrawCommand& mine, const DrawList& other,
       const auto a = Pieces(mine);
       const auto b = other.Pieces(theirs);
       return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+    case DrawCommand::Type::TextRuns: {
+      const auto a = Runs(mine);
+      const auto b = other.Runs(theirs);
+      return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                        [&](const TextPiece& x, const TextPiece& y) {
+                          return x.dest == y.dest && Key(x) == other.Key(y);
+                        });
     }
     case DrawCommand::Type::Clip:
     case DrawCommand::Type::NoClip:
@@ -224,6 +264,25 @@ void DrawContext::Sliced(std::span<const Rect> local, std::span<const Rect> uv, 
                   piece.dest.height};
   }
   list_.AddSliced(source, outer, pieces_, color);
+}
+
+void DrawContext::TextRuns(std::span<const Rect> local, std::span<const TextureSource> sources,
+                           Color color) {
+  const std::size_t count = std::min(local.size(), sources.size());
+  if (count == 0 || color.a <= 0) return;
+  if (count == 1 || !to_screen_.IsUprightScale()) {
+    for (std::size_t i = 0; i < count; ++i)
+      Quad(local[i], {0, 0, 1, 1}, color, sources[i]);
+    return;
+  }
+  runs_.clear();
+  bool shown = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (local[i].width <= 0 || local[i].height <= 0) continue;
+    shown = shown || !Culled(to_screen_.Bounds(local[i]));
+    runs_.push_back({PixelRect(local[i]), sources[i]});
+  }
+  if (shown) list_.AddTextRuns(runs_, color);
 }
 
 void DrawContext::Triangles(std::span<const UiVertex> local, const TextureSource& source) {

@@ -42,8 +42,17 @@ struct SlicePiece {
   bool operator==(const SlicePiece&) const = default;
 };
 
+// One run of a text command: a run of one face at one pixel size (a TextureSource of kind
+// Text), asked for at dest (upright, whole pixels); its key as DrawList::Key names textures.
+struct TextPiece {
+  Rect dest;
+  TextureSource source;
+  std::uint32_t keyStart = 0;
+  std::uint32_t keyLength = 0;
+};
+
 struct DrawCommand {
-  enum class Type { Quad, Triangles, Sliced, Clip, NoClip };
+  enum class Type { Quad, Triangles, Sliced, TextRuns, Clip, NoClip };
   Type type = Type::Quad;
   TextureSource source;
   // Quad: an upright rectangle in pixels; uv is the texture region, 0..1, v = 0 at the top.
@@ -54,7 +63,7 @@ struct DrawCommand {
   // Triangles: a list of vertexCount vertices (three a triangle) from firstVertex.
   int firstVertex = 0;
   int vertexCount = 0;
-  // Sliced: pieceCount pieces from firstPiece.
+  // Sliced: pieceCount slice pieces from firstPiece; TextRuns: pieceCount text pieces.
   int firstPiece = 0;
   int pieceCount = 0;
   // Clip: pixels.
@@ -79,12 +88,16 @@ class DrawList {
   // Pieces of one texture that tile dest without overlapping, drawn as one.
   void AddSliced(const TextureSource& source, const Rect& dest, std::span<const SlicePiece> pieces,
                  Color color);
+  // The runs of one label in one colour, drawn as one.
+  void AddTextRuns(std::span<const TextPiece> runs, Color color);
 
   const std::vector<DrawCommand>& commands() const { return commands_; }
   const std::vector<UiVertex>& vertices() const { return vertices_; }
   std::span<const SlicePiece> Pieces(const DrawCommand& command) const;
+  std::span<const TextPiece> Runs(const DrawCommand& command) const;
   // The name of a command's texture: the same name is the same pixels, in any frame.
   std::string_view Key(const DrawCommand& command) const;
+  std::string_view Key(const TextPiece& run) const;
   bool empty() const { return commands_.empty(); }
 
   // Whether two drawing commands (of this list and of other) put the same pixels in the same
@@ -93,10 +106,13 @@ class DrawList {
 
  private:
   DrawCommand& Add(DrawCommand::Type type, const TextureSource& source, const Rect& bounds);
+  // Appends the texture's name to the keys; returns where it starts.
+  std::uint32_t AppendKey(const TextureSource& source);
 
   std::vector<DrawCommand> commands_;
   std::vector<UiVertex> vertices_;
   std::vector<SlicePiece> pieces_;
+  std::vector<TextPiece> runs_;
   std::string keys_;
   std::optional<Rect> clip_;
 };
@@ -127,6 +143,9 @@ class DrawContext {
               const TextureSource& source);
   // Local vertices (three a triangle); uv as in UiVertex.
   void Triangles(std::span<const UiVertex> local, const TextureSource& source);
+  // The runs of a label (text sources) in one colour, each a local rectangle: drawn as one
+  // texture where they stand upright.
+  void TextRuns(std::span<const Rect> local, std::span<const TextureSource> sources, Color color);
 
  private:
   bool Culled(const Rect& screenBounds) const;
@@ -140,6 +159,7 @@ class DrawContext {
   std::optional<Rect> clip_;
   std::vector<UiVertex> scratch_;
   std::vector<SlicePiece> pieces_;
+  std::vector<TextPiece> runs_;
 };
 
 }  // namespace platform

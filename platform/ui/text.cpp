@@ -1,5 +1,8 @@
 #include "platform/ui/text.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout/layout_pass.h"
 
@@ -94,6 +97,9 @@ void Text::SetCaret(int index, Color color, float width) {
 void Text::Populate(DrawContext& context, const Rect& rect) {
   const float ppu = context.pixelsPerUnit();
   const TextLayout& layout = Layout(rect.size(), ppu);
+  std::vector<Rect> locals;
+  std::vector<TextureSource> sources;
+  std::vector<Color> colors;
   for (const TextSegment& segment : layout.segments) {
     if (segment.text.empty() || Blank(segment.text)) continue;
     Color base = color();
@@ -107,11 +113,20 @@ void Text::Populate(DrawContext& context, const Rect& rect) {
     source.text = &segment.text;
     source.face = static_cast<int>(segment.style);
     source.pixelSize = segment.pixelSize;
-    const Rect local{rect.x + segment.x / ppu - scroll_offset_,
-                     rect.yMax() - (segment.y + static_cast<float>(segment.height)) / ppu,
-                     static_cast<float>(segment.width) / ppu,
-                     static_cast<float>(segment.height) / ppu};
-    context.Quad(local, {0, 0, 1, 1}, tinted, source);
+    locals.push_back({rect.x + segment.x / ppu - scroll_offset_,
+                      rect.yMax() - (segment.y + static_cast<float>(segment.height)) / ppu,
+                      static_cast<float>(segment.width) / ppu,
+                      static_cast<float>(segment.height) / ppu});
+    sources.push_back(source);
+    colors.push_back(tinted);
+  }
+  // Lines and runs of one colour draw as one texture; colours of their own, one by one.
+  if (!colors.empty() && std::all_of(colors.begin(), colors.end(),
+                                     [&](const Color& c) { return c == colors.front(); })) {
+    context.TextRuns(locals, sources, colors.front());
+  } else {
+    for (std::size_t i = 0; i < locals.size(); ++i)
+      context.Quad(locals[i], {0, 0, 1, 1}, colors[i], sources[i]);
   }
   if (caret_index_ >= 0 && !layout.lines.empty()) {
     int line_index = 0;

@@ -116,41 +116,96 @@ void UiPainter::ApplyClip(const std::optional<Rect>& clip) {
 
 void UiPainter::PaintQuad(const DrawList& list, const DrawCommand& command,
                           const std::optional<Rect>& clip) {
-  Renderer2D& renderer = *renderer_;
   if (command.source.kind == TextureSource::Kind::None) {
-    renderer.FillRect(command.dest, command.color);
+    renderer_->FillRect(command.dest, command.color);
     return;
   }
-  const std::string_view key = list.Key(command);
-  const Entry* entry = Resolve(key, command.source);
+  PaintTexture(list.Key(command), command.source, command.dest, command.uv, command.color, clip);
+}
+
+Rect UiPainter::PlacedText(const Rect& dest, PixelSize texture) {
+  const float tex_w = static_cast<float>(texture.width);
+  const float tex_h = static_cast<float>(texture.height);
+  if (std::fabs(dest.width - tex_w) > 3 || std::fabs(dest.height - tex_h) > 3) return dest;
+  // Text drawn at the size it was rasterised: pixel for pixel, from its top-left.
+  const float top = std::round(dest.yMax());
+  return {std::round(dest.x), top - tex_h, tex_w, tex_h};
+}
+
+void UiPainter::PaintTexture(std::string_view key, const TextureSource& source, const Rect& asked,
+                             const Rect& uv, Color color, const std::optional<Rect>& clip) {
+  Renderer2D& renderer = *renderer_;
+  const Entry* entry = Resolve(key, source);
   if (entry == nullptr || !entry->id) return;
   const float tex_w = static_cast<float>(entry->size.width);
   const float tex_h = static_cast<float>(entry->size.height);
-  Rect dest = command.dest;
-  if (command.source.kind == TextureSource::Kind::Text && std::fabs(dest.width - tex_w) <= 3 &&
-      std::fabs(dest.height - tex_h) <= 3) {
-    // Text drawn at the size it was rasterised: pixel for pixel, from its top-left.
-    const float top = std::round(dest.yMax());
-    dest = {std::round(dest.x), top - tex_h, tex_w, tex_h};
-  }
-  const Rect region{command.uv.x * tex_w, command.uv.y * tex_h, command.uv.width * tex_w,
-                    command.uv.height * tex_h};
+  const Rect dest =
+      source.kind == TextureSource::Kind::Text ? PlacedText(asked, entry->size) : asked;
+  const Rect region{uv.x * tex_w, uv.y * tex_h, uv.width * tex_w, uv.height * tex_h};
   const PixelSize drawn = PixelsOf(dest);
   const bool scaled =
       PixelsOf(region) != drawn || dest.x != std::round(dest.x) || dest.y != std::round(dest.y);
   if (!scaled || ClipKeepsAll(clip, dest)) {
-    renderer.DrawTexture(entry->id, region, dest, command.color);
+    renderer.DrawTexture(entry->id, region, dest, color);
     return;
   }
   const Entry copy = *entry;
   if (const Entry* ready = Scaled(key, copy, region, drawn); ready != nullptr && ready->id) {
     renderer.DrawTexture(ready->id,
                          {0, 0, static_cast<float>(drawn.width), static_cast<float>(drawn.height)},
-                         dest, command.color);
+                         dest, color);
     return;
   }
   painted_inexact_ = true;
-  renderer.DrawTexture(copy.id, region, dest, command.color);
+  renderer.DrawTexture(copy.id, region, dest, color);
+}
+
+void UiPainter::PaintTextRuns(const DrawList& list, const DrawCommand& command,
+                              const std::optional<Rect>& clip) {
+  const std::span<const TextPiece> runs = list.Runs(command);
+  auto one_by_one = [&] {
+    for (const TextPiece& run : runs)
+      PaintTexture(list.Key(run), run.source, run.dest, {0, 0, 1, 1}, command.color, clip);
+  };
+  // Each run where it lands on its raster's pixels; drawn one by one where one is scaled or
+  // two overlap (composed, the overlap would not blend twice).
+  placed_.clear();
+  Rect outer;
+  for (const TextPiece& run : runs) {
+    const Entry* entry = Resolve(list.Key(run), run.source);
+    if (entry == nullptr || !entry->id) return one_by_one();
+    const Rect dest = PlacedText(run.dest, entry->size);
+    if (PixelsOf(dest) != entry->size) return one_by_one();
+    for (const TexturePiece& earlier : placed_) {
+      if (Overlaps(earlier.dest, dest)) return one_by_one();
+    }
+    outer = placed_.empty() ? dest : UnionRects(outer, dest);
+    placed_.push_back({entry->id, {0, 0, dest.width, dest.height}, dest});
+  }
+  if (placed_.empty()) return;
+  key_.clear();
+  fmt::format_to(std::back_inserter(key_), "r|{}x{}", std::lround(outer.width),
+                 std::lround(outer.height));
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    TexturePiece& piece = placed_[i];
+    piece.dest = {piece.dest.x - outer.x, outer.yMax() - piece.dest.yMax(), piece.dest.width,
+                  piece.dest.height};
+    fmt::format_to(std::back_inserter(key_), "|{},{}|", piece.dest.x, piece.dest.y);
+    key_ += list.Key(runs[i]);
+  }
+  auto found = textures_.find(key_);
+  const Entry* whole = nullptr;
+  if (found != textures_.end()) {
+    found->second.lastUsed = frame_;
+    whole = &found->second;
+  } else {
+    Entry made;
+    made.id = renderer_->ComposeTexture(PixelsOf(outer), placed_);
+    if (made.id) made.size = PixelsOf(outer);
+    whole = Remember(made);
+  }
+  if (!whole->id) return one_by_one();
+  renderer_->DrawTexture(whole->id, {0, 0, outer.width, outer.height}, outer, command.color);
 }
 
 void UiPainter::PaintSliced(const DrawList& list, const DrawCommand& command) {
@@ -266,6 +321,9 @@ void UiPainter::PaintAll(const DrawList& list, const std::optional<Rect>& area) 
         break;
       case DrawCommand::Type::Sliced:
         PaintSliced(list, command);
+        break;
+      case DrawCommand::Type::TextRuns:
+        PaintTextRuns(list, command, clip);
         break;
       case DrawCommand::Type::Triangles: {
         TextureId texture;

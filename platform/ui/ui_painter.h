@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/ui/damage.h"
 #include "platform/ui/draw_list.h"
@@ -57,6 +58,14 @@ class UiPainter {
   void PaintAll(const DrawList& list, const std::optional<Rect>& area);
   void ApplyClip(const std::optional<Rect>& clip);
   void PaintQuad(const DrawList& list, const DrawCommand& command, const std::optional<Rect>& clip);
+  // A texture's uv region drawn into dest (text placed on its raster's pixels); a scaled one
+  // that the clip cuts from a copy already scaled.
+  void PaintTexture(std::string_view key, const TextureSource& source, const Rect& dest,
+                    const Rect& uv, Color color, const std::optional<Rect>& clip);
+  void PaintTextRuns(const DrawList& list, const DrawCommand& command,
+                     const std::optional<Rect>& clip);
+  // Where text asked for at dest is drawn: on its raster's own pixels when the two are near.
+  static Rect PlacedText(const Rect& dest, PixelSize texture);
   void PaintSliced(const DrawList& list, const DrawCommand& command);
   void DrawComposed(const Entry& composed, const Entry& texture, std::span<const SlicePiece> pieces,
                     const DrawCommand& command);
@@ -87,6 +96,7 @@ class UiPainter {
   DamageFinder damage_finder_;
   Damage last_damage_;
   std::optional<Rect> applied_clip_;
+  std::vector<TexturePiece> placed_;
 };
 
 }  // namespace platform

@@ -226,6 +226,38 @@ TEST_F(DamageTest, ChangingMostOfTheScreenRedrawsItWhole) {
   EXPECT_TRUE(Frame().full);
 }
 
+// A label of several lines draws as one texture, a panel's nine slices come from one texture
+// per size, and the textures of two panels of one size are shared.
+TEST_F(DamageTest, LabelsAndPanelsDrawFromOneTextureEach) {
+  Text* label = MakeText(canvas, "Label", "one\ntwo\nthree", 20, kRed);
+  Place(&label->gameObject(), {0, 0}, {120, 90}, {10, 100});
+  EXPECT_TRUE(Frame().full);
+  const std::size_t textures = UiSystem::Get().cachedTextureCount();
+  renderer.ResetCounts();
+  label->SetColor(kGreen);
+  EXPECT_FALSE(Frame().full);
+  EXPECT_EQ(renderer.draws, 3) << "the damage cleared, the background, one texture";
+  EXPECT_EQ(UiSystem::Get().cachedTextureCount(), textures);
+
+  // Runs of their own colours are drawn run by run.
+  label->SetText("one <color=#0000ff>two</color>\nthree");
+  renderer.ResetCounts();
+  Frame();
+  EXPECT_EQ(renderer.draws, 2 + 3);
+
+  label->gameObject().SetActive(false);
+  Box(canvas, "First", {10, 10, 80, 40}, kRed, Sprite::RoundedRect(12));
+  Frame();
+  const std::size_t one_panel = UiSystem::Get().cachedTextureCount();
+  Box(canvas, "Second", {110, 10, 80, 40}, kGreen, Sprite::RoundedRect(12));
+  Frame();
+  EXPECT_EQ(UiSystem::Get().cachedTextureCount(), one_panel) << "the same size: shared";
+  Box(canvas, "Third", {10, 60, 60, 30}, kRed, Sprite::RoundedRect(12));
+  Frame();
+  EXPECT_EQ(UiSystem::Get().cachedTextureCount(), one_panel + 1) << "a new size: one more";
+  EXPECT_EQ(kvtest::PixelsDifferingFromWholeRedraw(renderer), 0);
+}
+
 // A window draws into a texture that keeps its frame between presents (no driver promises to
 // keep its back buffer); a window of a new size starts a new one, drawn whole.
 TEST(WindowFrameTest, AWindowKeepsItsFrameAcrossPresentsAndDrawsWholeAfterAResize) {

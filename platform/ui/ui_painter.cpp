@@ -91,15 +91,24 @@ const UiPainter::Entry* UiPainter::Scaled(std::string_view key, const Entry& tex
                  std::lround(region.y), std::lround(region.width), std::lround(region.height),
                  size.width, size.height);
   key_ += key;
+  return Composed(size, [&](std::vector<TexturePiece>& pieces) {
+    pieces.push_back({texture.id,
+                      region,
+                      {0, 0, static_cast<float>(size.width), static_cast<float>(size.height)}});
+  });
+}
+
+const UiPainter::Entry* UiPainter::Composed(
+    PixelSize size, const std::function<void(std::vector<TexturePiece>&)>& pieces) {
   auto found = textures_.find(key_);
   if (found != textures_.end()) {
     found->second.lastUsed = frame_;
     return &found->second;
   }
-  const TexturePiece piece{
-      texture.id, region, {0, 0, static_cast<float>(size.width), static_cast<float>(size.height)}};
+  std::vector<TexturePiece> parts;
+  pieces(parts);
   Entry entry;
-  entry.id = renderer_->ComposeTexture(size, std::span<const TexturePiece>(&piece, 1));
+  entry.id = renderer_->ComposeTexture(size, parts);
   if (entry.id) entry.size = size;
   return Remember(entry);
 }
@@ -193,17 +202,8 @@ void UiPainter::PaintTextRuns(const DrawList& list, const DrawCommand& command,
     fmt::format_to(std::back_inserter(key_), "|{},{}|", piece.dest.x, piece.dest.y);
     key_ += list.Key(runs[i]);
   }
-  auto found = textures_.find(key_);
-  const Entry* whole = nullptr;
-  if (found != textures_.end()) {
-    found->second.lastUsed = frame_;
-    whole = &found->second;
-  } else {
-    Entry made;
-    made.id = renderer_->ComposeTexture(PixelsOf(outer), placed_);
-    if (made.id) made.size = PixelsOf(outer);
-    whole = Remember(made);
-  }
+  const Entry* whole =
+      Composed(PixelsOf(outer), [&](std::vector<TexturePiece>& pieces) { pieces = placed_; });
   if (!whole->id) return one_by_one();
   renderer_->DrawTexture(whole->id, {0, 0, outer.width, outer.height}, outer, command.color);
 }
@@ -226,25 +226,14 @@ void UiPainter::PaintSliced(const DrawList& list, const DrawCommand& command) {
                    piece.uv.height);
   }
   key_ += key;
-  auto found = textures_.find(key_);
-  const Entry* whole = nullptr;
-  if (found != textures_.end()) {
-    found->second.lastUsed = frame_;
-    whole = &found->second;
-  } else {
-    std::vector<TexturePiece> parts;
-    parts.reserve(pieces.size());
+  const Entry* whole = Composed(size, [&](std::vector<TexturePiece>& parts) {
     for (const SlicePiece& piece : pieces) {
       parts.push_back({texture.id,
                        {piece.uv.x * tex_w, piece.uv.y * tex_h, piece.uv.width * tex_w,
                         piece.uv.height * tex_h},
                        piece.dest});
     }
-    Entry made;
-    made.id = renderer.ComposeTexture(size, parts);
-    if (made.id) made.size = size;
-    whole = Remember(made);
-  }
+  });
   if (whole->id) {
     DrawComposed(*whole, texture, pieces, command);
     return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +74,10 @@ class UiPainter {
   // The region of a texture already scaled to size, made once.
   const Entry* Scaled(std::string_view key, const Entry& texture, const Rect& region,
                       PixelSize size);
+  // The texture named key_, composed of the pieces `pieces` lists (asked only when it is not
+  // made yet).
+  const Entry* Composed(PixelSize size,
+                        const std::function<void(std::vector<TexturePiece>&)>& pieces);
   const Entry* Remember(Entry entry);
   void Free(Entries::iterator it);
 

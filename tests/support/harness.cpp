@@ -40,6 +40,7 @@ void Harness::MakeEngine() {
     settings.applicationId = "kivanta-test";
     settings.testAds = options.ads;
     settings.openUrl = platform::KeepLinksOnly;
+    settings.machineIdPath = options.machineIdPath;
     platform::InstallServices(*engine_, settings);
     if (auto* device = engine_->FindService<platform::Device>()) {
       device->SetReachabilityOverride(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -147,6 +148,18 @@ platform::Vector2 Harness::ScreenPointOf(std::string_view objectName) const {
     return {};
   }
   return ScreenPointOf(object->transform().position());
+}
+
+void Harness::Type(std::string_view text) {
+  engine_->input().QueueText(std::string(text));
+  Step();
+}
+
+void Harness::PressKey(platform::KeyCode key) {
+  engine_->input().QueueKeyDown(key);
+  Step();
+  engine_->input().QueueKeyUp(key);
+  Step();
 }
 
 void Harness::TapAt(platform::Vector2 screenPosition) {

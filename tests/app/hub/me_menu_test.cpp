@@ -118,8 +118,9 @@ TEST_F(MeMenuTest, AnUnverifiedPlayerSeesUnverifiedAndTheSignInOpensThePopup) {
     SCOPED_TRACE(opener);
     Tap(opener);
     ASSERT_TRUE(Shown("LoginPopup"));
+    EXPECT_EQ(TextOf("LoginCloseButton"), TQ_Popup_Login::kCloseLabel);
     Tap("LoginButton");
-    EXPECT_EQ(TextOf("Status"), TQ_Popup_Login::kUnavailableText);
+    EXPECT_EQ(TextOf("Status"), TQ_Popup_Login::kInvalidEmailText);
     Tap("LoginCloseButton");
     EXPECT_FALSE(Shown("LoginPopup"));
   }

@@ -85,7 +85,11 @@ TQ_Popup_Login* BuildLoginPopup(platform::GameObject* parent) {
   platform::Button* close = platform::MakeButton(
       sheet, "LoginCloseButton", TQ_Popup_Login::kCloseLabel, {}, platform::ButtonStyle::Flat);
   close->gameObject().AddComponent<platform::LayoutElement>()->SetIgnoreLayout(true);
-  platform::RectOf(&close->gameObject()).SetFixed({1, 1}, {150, 96}, {-24, -24}, {1, 1});
+  // The cross is a small glyph: it reads at a larger size than the body text.
+  if (auto* label = close->GetComponentInChildren<platform::Text>()) {
+    label->SetFontSize(platform::Theme::kTitle);
+  }
+  platform::RectOf(&close->gameObject()).SetFixed({1, 1}, {200, 96}, {-16, -16}, {1, 1});
   platform::AddBackButton(*close);
 
   // The component wakes when the popup first shows, with its parts set.

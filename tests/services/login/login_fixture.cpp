@@ -1,6 +1,7 @@
 #include "tests/services/login/login_fixture.h"
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/headless/snapshot.h"
 #include "platform/net/http_client.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/button.h"
@@ -190,6 +192,13 @@ std::string LoginTest::CloseLabel() {
   const platform::Text* label =
       close != nullptr ? close->GetComponentInChildren<platform::Text>(true) : nullptr;
   return label != nullptr ? label->text() : "<no close label>";
+}
+
+void LoginTest::Snapshot(const std::string& name) {
+  const std::filesystem::path folder = KV_LOGIN_SNAPSHOT_DIR;
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / (name + ".png")).string();
+  EXPECT_TRUE(platform::RenderSnapshotPng(harness_->engine(), path, 1080, 1920)) << path;
 }
 
 TQ_Popup_Login& LoginTest::Popup() {

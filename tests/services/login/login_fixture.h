@@ -67,6 +67,8 @@ class LoginTest : public ::testing::Test {
   // The whole sign-in from the hub: popup, address, code, the signed-in view.
   void SignIn(const std::string& email);
   TQ_Popup_Login& Popup();
+  // A picture of the screen under the build's snapshot folder, for a reviewer to look at.
+  void Snapshot(const std::string& name);
   int Requests(const std::string& action) const { return backend.RequestCount(action); }
 
   kvtest::GameBackend backend;

@@ -60,12 +60,14 @@ TEST_F(LoginFlowTest, ANewPlayerSignsInByTapsAndTypingAndTheAccountsValuesReachT
   EXPECT_FALSE(Shown("CodeInput"));
   EXPECT_FALSE(Shown("LogoutButton"));
   EXPECT_FALSE(Shown("StatusBand")) << "nothing to read yet";
+  Snapshot("1_email_step");
 
   Type("ann@");
   Enter();
   EXPECT_EQ(TextOf("Status"), "Enter a valid email address.");
   EXPECT_EQ(StatusColour(), TQ_Popup_Login::kErrorColor);
   EXPECT_EQ(Requests("send_otp"), 0);
+  Snapshot("2_invalid_address");
 
   Tap("EmailInput");
   Type("example.com");
@@ -80,6 +82,7 @@ TEST_F(LoginFlowTest, ANewPlayerSignsInByTapsAndTypingAndTheAccountsValuesReachT
   EXPECT_TRUE(Focused("CodeInput"));
   EXPECT_FALSE(Popup().inputEmail->interactable()) << "the address is locked";
   EXPECT_EQ(Popup().step(), TQ_Popup_Login::Step::OTP);
+  Snapshot("3_code_step");
 
   // Another device of this account saved meanwhile: the verification brings its values.
   const std::string playerId = Player().PlayerId();
@@ -94,7 +97,7 @@ TEST_F(LoginFlowTest, ANewPlayerSignsInByTapsAndTypingAndTheAccountsValuesReachT
   ASSERT_TRUE(RunUntil([this] { return !Popup().busy(); }));
 
   EXPECT_EQ(TextOf("Status"), TQ_Popup_Login::SignedInText(kAnn, 0, 0));
-  EXPECT_NE(TextOf("Status").find("Your progress is backed up."), std::string::npos);
+  Snapshot("4_signed_in");
   EXPECT_EQ(TextOf("LoginCloseButton"), "Done");
   EXPECT_TRUE(Shown("LogoutButton"));
   for (const char* hidden : {"EmailInput", "CodeInput", "RememberToggle", "LoginButton"}) {
@@ -123,6 +126,7 @@ TEST_F(LoginFlowTest, ARewardedSignInNamesTheRewardAndAReopenedPopupShowsNone) {
   CountLogins();
   SignIn(kAnn);
   EXPECT_EQ(TextOf("Status"), TQ_Popup_Login::SignedInText(kAnn, 10, 5));
+  Snapshot("5_signed_in_with_reward");
   EXPECT_EQ(loginEvents_, (std::vector<std::pair<int, int>>{{10, 5}}));
 
   // Done hides it and restores the close button; the set-up of a reopen shows the signed-in

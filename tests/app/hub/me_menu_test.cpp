@@ -126,6 +126,26 @@ TEST_F(MeMenuTest, AnUnverifiedPlayerSeesUnverifiedAndTheSignInOpensThePopup) {
   }
 }
 
+TEST_F(MeMenuTest, WithoutAnSdkHostThePopupRunsItsOwnRequestAndShowsTheModulesAnswer) {
+  OpenMe();
+  Tap("EmailButton");
+  ASSERT_TRUE(Shown("LoginPopup"));
+  auto* popup = platform::FindObjectOfType<TQ_Popup_Login>();
+  ASSERT_NE(popup, nullptr);
+  harness.Type(" ann@example.com ");
+  // The login button can be locked on its own; a tap on it then sends nothing.
+  popup->SetButtonInteractable(false);
+  Tap("LoginButton");
+  EXPECT_EQ(TextOf("Status"), "<Status not shown>");
+  popup->SetButtonInteractable(true);
+  Tap("LoginButton");
+  harness.Step();
+  // No session without the SDK's start-up: the module answers at once.
+  EXPECT_EQ(TextOf("Status"), "Not logged in");
+  EXPECT_FALSE(popup->busy());
+  EXPECT_EQ(popup->step(), TQ_Popup_Login::Step::Email);
+}
+
 TEST_F(MeMenuTest, TheInviteCodeEntryOpensAndAnswersWithTheInviteModulesReply) {
   OpenMe();
   EXPECT_FALSE(Shown("ReferralEntry"));

@@ -28,6 +28,14 @@ void InstallServices(Engine& engine, const ServiceSettings& settings) {
       break;
     }
   }
+  switch (settings.store) {
+    case StoreDriver::Test: {
+      TestStoreSettings store = settings.testStore;
+      store.dataDir = data_dir;
+      engine.AddService<StoreService>(std::make_unique<TestStore>(engine, store));
+      break;
+    }
+  }
   AudioOptions audio;
   audio.driver = settings.audio;
   engine.AddService(std::make_unique<AudioSystem>(engine, audio));

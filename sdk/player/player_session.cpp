@@ -52,6 +52,12 @@ platform::Routine PlayerModule::Register() {
   }
   const std::optional<RegisterResponse> reply = Parse<RegisterResponse>(request.request().text());
   if (!reply || !reply->ok) co_return;
+  if (!credentials::CanStore(reply->session_token) ||
+      !credentials::CanStore(reply->recovery_code)) {
+    // A session the next start cannot find would leave this account behind for a new one.
+    platform::Log::Warning("[Player] Register reply carries a credential that cannot be stored");
+    co_return;
+  }
   // The new token is in force before the profile's reconcile save goes out, and the stored pair
   // is written only after the profile has set the player id it belongs to.
   session_token_ = reply->session_token;
@@ -147,7 +153,9 @@ platform::Routine PlayerModule::ApplyProfileAndReconcile(std::optional<PlayerPro
   email_ = p.email;
   email_verified_ = p.email_verified == 1;
   avatar_id_ = p.avatar_id >= 2 ? p.avatar_id : 1;
-  if (!p.recovery_code.empty()) recovery_code_ = p.recovery_code;
+  if (!p.recovery_code.empty() && credentials::CanStore(p.recovery_code)) {
+    recovery_code_ = p.recovery_code;
+  }
   if (!p.cohort.empty()) platform::PlayerPrefs::SetString(COHORT_PREF, p.cohort);
 
   PlayerDataModule& data = PlayerDataModule::Instance();

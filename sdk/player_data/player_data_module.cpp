@@ -74,7 +74,11 @@ void PlayerDataModule::LoadSnapshot() {
   seen_version_ = platform::PlayerPrefs::GetInt(PREF_SEEN_VERSION, -1);
   const std::string snapshot = platform::PlayerPrefs::GetString(PREF_SNAPSHOT, "{}");
   if (snapshot.empty() || snapshot == "{}") return;
-  const std::optional<platform::json::JsonValue> parsed = platform::json::Parse(snapshot);
+  const std::optional<platform::json::JsonValue> parsed =
+      platform::json::WithinLimit(snapshot.size(), platform::json::kStoredTextLimitBytes,
+                                  "[PlayerData] The snapshot")
+          ? platform::json::Parse(snapshot)
+          : std::nullopt;
   if (!parsed || !parsed->is_object()) {
     platform::Log::Warning(
         std::string("[PlayerData] Snapshot load failed: ") +

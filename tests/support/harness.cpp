@@ -39,6 +39,7 @@ void Harness::MakeEngine() {
     settings.secureBackend = platform::SecureStore::Backend::File;
     settings.applicationId = "kivanta-test";
     settings.testAds = options.ads;
+    settings.testStore = options.store;
     settings.openUrl = platform::KeepLinksOnly;
     settings.machineIdPath = options.machineIdPath;
     platform::InstallServices(*engine_, settings);
@@ -116,6 +117,10 @@ bool Harness::Tap(std::string_view objectName) {
   platform::UiSystem::Get().LayoutNow();
   TapAt(platform::RectTransformUtility::ScreenRect(*rect).center());
   return true;
+}
+
+void Harness::PressBack() {
+  PressKey(platform::KeyCode::Escape);
 }
 
 void Harness::Drag(platform::Vector2 from, platform::Vector2 to, int frames) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/ads/test_ad_network.h"
+#include "platform/billing/test_store.h"
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
 #include "platform/core/input.h"
@@ -33,6 +34,8 @@ struct HarnessOptions {
   // unless a test scripts one (TestAdNetwork::Find()->script()).
   platform::TestAdNetworkSettings ads{
       .dataDir = {}, .consent = platform::TestAdConsent::Given, .fill = false};
+  // The test store's settings with allServices (its data folder is the harness's).
+  platform::TestStoreSettings store{};
 };
 
 // An engine on a manual clock and a manual wall clock, with a temporary data folder. Time moves
@@ -75,6 +78,9 @@ class Harness {
   void Type(std::string_view text);
   // A key pressed in one frame and let go in the next.
   void PressKey(platform::KeyCode key);
+  // The back key (Escape) pressed and released, a frame each.
+  void PressBack();
+
   // A press at `from`, `frames` moves on the way to `to` (the last one there) and the release
   // at `to`, one frame each, through the real pointer dispatch.
   void Drag(platform::Vector2 from, platform::Vector2 to, int frames = 5);

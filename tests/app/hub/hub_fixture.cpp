@@ -117,7 +117,7 @@ void HubTest::Tap(platform::GameObject* element) {
 }
 
 void HubTest::PressEscape() {
-  harness.PressKey(platform::KeyCode::Escape);
+  harness.PressBack();
 }
 
 bool HubTest::Shown(const std::string& name) {

@@ -137,7 +137,7 @@ TEST_F(LoginFlowTest, ARewardedSignInNamesTheRewardAndAReopenedPopupShowsNone) {
   harness().Step();
   EXPECT_EQ(TextOf("Status"), TQ_Popup_Login::SignedInText(kAnn, 0, 0));
   EXPECT_EQ(TextOf("LoginCloseButton"), "Done");
-  harness().PressKey(platform::KeyCode::Escape);
+  harness().PressBack();
   EXPECT_FALSE(Shown("LoginPopup"));
   EXPECT_EQ(CloseLabel(), "\u2715");
   // The restored button hides the popup, as before the sign-in.

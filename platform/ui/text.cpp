@@ -80,21 +80,13 @@ float Text::preferredHeight() const {
 
 // The text is measured at the scale it is drawn at: a parent scaled below its canvas (a frame
 // fitted around a banner, say) draws it at other pixel sizes, which wrap it elsewhere.
-float Text::DrawScale(float canvasScale) const {
-  float scale = canvasScale;
-  for (const GameObject* object = &gameObject();
-       object != nullptr && object->GetComponent<Canvas>() == nullptr; object = object->parent()) {
-    const Vector3 local = object->transform().localScale();
-    scale *= std::max(std::fabs(local.x), std::fabs(local.y));
-  }
-  return DrawPixelsPerUnit(canvasScale, scale);
-}
-
 void Text::CalculateLayoutInputHorizontal(LayoutPass& pass) {
-  layout_ppu_ = DrawScale(pass.pixelsPerUnit());
+  layout_ppu_ =
+      DrawPixelsPerUnit(pass.pixelsPerUnit(), pass.pixelsPerUnit() * pass.scaleInCanvas());
 }
 void Text::CalculateLayoutInputVertical(LayoutPass& pass) {
-  layout_ppu_ = DrawScale(pass.pixelsPerUnit());
+  layout_ppu_ =
+      DrawPixelsPerUnit(pass.pixelsPerUnit(), pass.pixelsPerUnit() * pass.scaleInCanvas());
 }
 
 void Text::CollectUiParts(UiParts& parts) {

@@ -17,19 +17,19 @@ Rect Around(Vector2 center, float reach) {
 
 class PaintedArt final : public platform::SpriteArt {
  public:
-  PaintedArt(std::string key, std::vector<PaintedPicture::Layer> layers)
-      : platform::SpriteArt(std::move(key)), layers_(std::move(layers)) {}
+  PaintedArt(std::string key, std::vector<PaintedPicture::Layer> layers, float aspect)
+      : platform::SpriteArt(std::move(key)), layers_(std::move(layers)), aspect_(aspect) {}
 
   platform::PixelSize RasterSize(Vector2 drawnPixels) const override {
-    const int side = platform::RasterBucket(std::min(drawnPixels.x, drawnPixels.y));
-    return {side, side};
+    const int side = platform::RasterBucket(std::min(drawnPixels.x / aspect_, drawnPixels.y));
+    return {std::max(1, static_cast<int>(std::lround(static_cast<float>(side) * aspect_))), side};
   }
-  float aspect() const override { return 1; }
-  bool keepsAspect() const override { return true; }
+  float aspect() const override { return aspect_; }
+  bool keepsAspect() const override { return aspect_ == 1; }
 
   void Rasterize(platform::RgbaImage& image, float) const override {
     if (image.empty()) return;
-    const float side = static_cast<float>(std::min(image.width, image.height));
+    const float side = static_cast<float>(image.height);
     std::vector<float> rgba(static_cast<std::size_t>(image.width) * image.height * 4, 0.0f);
     for (const PaintedPicture::Layer& layer : layers_)
       Paint(layer, side, image, rgba);
@@ -75,6 +75,7 @@ class PaintedArt final : public platform::SpriteArt {
   }
 
   std::vector<PaintedPicture::Layer> layers_;
+  float aspect_;
 };
 
 }  // namespace
@@ -111,7 +112,7 @@ PaintedPicture& PaintedPicture::Line(Vector2 from, Vector2 to, float halfWidth, 
 }
 
 platform::Sprite PaintedPicture::ToSprite(const std::string& key) const {
-  return platform::Sprite(std::make_shared<PaintedArt>(key, layers_));
+  return platform::Sprite(std::make_shared<PaintedArt>(key, layers_, aspect_));
 }
 
 }  // namespace carrom

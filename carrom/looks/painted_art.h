@@ -9,10 +9,11 @@
 
 namespace carrom {
 
-// A picture of coloured shapes, painted in order over each other (later layers on top), in the
-// unit square (y up), drawn square at its own colours (an Image tints it; white keeps them).
-// Each layer paints only inside the box it declares, so small details stay cheap on a large
-// raster.
+// A picture of coloured shapes, painted in order over each other (later layers on top), drawn
+// at its own colours (an Image tints it; white keeps them). Coordinates run 0..1 up and 0..aspect
+// across; a square picture (aspect 1) keeps its shape in any rectangle, a wider one stretches
+// over its rectangle. Each layer paints only inside the box it declares, so small details stay
+// cheap on a large raster.
 class PaintedPicture {
  public:
   struct Layer {
@@ -32,12 +33,17 @@ class PaintedPicture {
                        platform::Color color);
 
   const std::vector<Layer>& layers() const { return layers_; }
+  PaintedPicture& SetAspect(float aspect) {
+    aspect_ = aspect;
+    return *this;
+  }
 
   // The sprite; `key` names the picture (one key, one look).
   platform::Sprite ToSprite(const std::string& key) const;
 
  private:
   std::vector<Layer> layers_;
+  float aspect_ = 1;
 };
 
 }  // namespace carrom

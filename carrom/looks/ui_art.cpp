@@ -26,20 +26,22 @@ platform::Sprite Person(const std::string& key, Color backdrop, Color figure) {
   return picture.ToSprite(key);
 }
 
-// A slider track: a rounded band with a pattern along it.
+// A slider track: a long rounded band with a pattern along it.
 platform::Sprite Track(const std::string& key, Color band, Color mark, int pattern) {
+  constexpr float kLength = 12;
   PaintedPicture picture;
+  picture.SetAspect(kLength);
   platform::Shape shape;
-  shape.Box(kMiddle, {0.5f, 0.5f}, 0.5f);
-  picture.Add(shape, band);
-  for (int k = 1; k < 8; ++k) {
-    const float x = static_cast<float>(k) / 8;
+  shape.Box({kLength / 2, 0.5f}, {kLength / 2, 0.5f}, 0.5f);
+  picture.Add(shape, band, {0, 0, kLength, 1});
+  for (int k = 1; k < 24; ++k) {
+    const float x = static_cast<float>(k) * kLength / 24;
     if (pattern == 0) {
-      picture.Circle({x, 0.5f}, 0.06f, mark);
+      picture.Circle({x, 0.5f}, 0.12f, mark);
     } else if (pattern == 1) {
-      picture.Line({x - 0.03f, 0.25f}, {x + 0.03f, 0.75f}, 0.025f, mark);
+      picture.Line({x - 0.06f, 0.25f}, {x + 0.06f, 0.75f}, 0.05f, mark);
     } else {
-      picture.Ring({x, 0.5f}, 0.08f, 0.02f, mark);
+      picture.Ring({x, 0.5f}, 0.16f, 0.04f, mark);
     }
   }
   return picture.ToSprite(key);

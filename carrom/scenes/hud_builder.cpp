@@ -61,6 +61,9 @@ GameObject* Tally(GameObject* card, const std::string& name, float x, platform::
                   platform::Text** count) {
   GameObject* group = platform::MakeRect(card, name);
   platform::Place(group, {0, 0}, {110, 56}, {x, 12});
+  // A light disc behind the coin keeps a dark puck set readable on the dark card.
+  Icon(group, name + "Backing", platform::Sprite::Circle(), {0, 0.5f}, {56, 56}, {-4, 0})
+      ->SetColor(Color::White().WithAlpha(0.55f));
   *icon = Icon(group, name + "Icon", looks::BlackCoinPicture(0), {0, 0.5f}, {48, 48}, {0, 0});
   *count = Label(group, name + "Count", "0", Theme::kTitle, platform::TextAnchor::MiddleLeft);
   platform::Stretch(&(*count)->gameObject(), 56, 0, 0, 0);
@@ -75,9 +78,9 @@ PlayerCard BuildCard(GameObject* bar, int player) {
                                                 platform::Sprite::RoundedRect(Theme::kRadius));
   // Player 1 bottom left, player 2 top right: turned half round, each takes the other's place.
   if (second) {
-    platform::Place(&holder->gameObject(), {1, 1}, {620, kCardHeight}, {-24, -(kCardBand)});
+    platform::Place(&holder->gameObject(), {1, 1}, {kCardWidth, kCardHeight}, {-24, -(kCardBand)});
   } else {
-    platform::Place(&holder->gameObject(), {0, 0}, {620, kCardHeight}, {24, kCardBand});
+    platform::Place(&holder->gameObject(), {0, 0}, {kCardWidth, kCardHeight}, {24, kCardBand});
   }
   holder->SetRaycastTarget(false);
   card.holder = &holder->gameObject();
@@ -190,21 +193,21 @@ platform::Button* PopupButton(GameObject* card, const std::string& name, const s
 
 void BuildPopups(GameObject* canvas, GameManager& referee, Hud& hud) {
   GameObject* card = nullptr;
-  hud.whichSidePopup = Popup(canvas, "WhichSidePopup", "How do you sit?", {900, 700}, &card);
+  hud.whichSidePopup = Popup(canvas, "WhichSidePopup", "How do you sit?", {900, 760}, &card);
   platform::Text* hint =
       platform::MakeText(card, "Hint", "Two players, one device", Theme::kBody, Theme::kTextMuted);
-  platform::Place(&hint->gameObject(), {0.5f, 1}, {800, 60}, {0, -130});
-  PopupButton(card, "OppositeSide", "Facing each other", 380,
+  platform::Place(&hint->gameObject(), {0.5f, 1}, {800, 60}, {0, -135});
+  PopupButton(card, "OppositeSide", "Facing each other", 400,
               platform::WeakCall(&referee, &GameManager::setOppositeSide));
-  PopupButton(card, "SameSide", "Side by side", 230,
+  PopupButton(card, "SameSide", "Side by side", 250,
               platform::WeakCall(&referee, &GameManager::setSameSide));
-  PopupButton(card, "OppositeNoRotation", "Facing, board fixed", 80,
+  PopupButton(card, "OppositeNoRotation", "Facing, board fixed", 100,
               platform::WeakCall(&referee, &GameManager::setOppositeNoRotation),
               platform::ButtonStyle::Secondary);
 
   hud.leavePopup = Popup(canvas, "LeavePopup", "Leave the match?", {860, 560}, &card);
-  platform::Text* warning = platform::MakeText(card, "Warning", "Leaving counts as a loss.",
-                                               Theme::kBody, Theme::kTextMuted);
+  platform::Text* warning =
+      platform::MakeText(card, "Warning", "The match ends here.", Theme::kBody, Theme::kTextMuted);
   platform::Place(&warning->gameObject(), {0.5f, 1}, {780, 60}, {0, -140});
   PopupButton(card, "LeaveYes", "Leave", 210,
               platform::WeakCall(&referee, &GameManager::leavePopupYesAction),

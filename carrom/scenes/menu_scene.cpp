@@ -28,15 +28,15 @@ void BuildMainMenuCarromScene() {
   platform::Image* board = platform::MakePanel(canvas, "BoardPicture", platform::Color::White());
   board->SetSprite(looks::BoardPicture(looks::BoardSet1().front()));
   board->SetRaycastTarget(false);
-  platform::Place(&board->gameObject(), {0.5f, 0.72f}, {520, 520});
+  platform::Place(&board->gameObject(), {0.5f, 0.76f}, {480, 480});
   platform::Text* title =
       platform::MakeText(canvas, "Title", "Carrom", 120, platform::Color::White());
   title->SetFontStyle(platform::FontStyle::Bold);
-  platform::Place(&title->gameObject(), {0.5f, 0.5f}, {900, 160});
+  platform::Place(&title->gameObject(), {0.5f, 0.56f}, {900, 160});
   platform::Text* tagline =
       platform::MakeText(canvas, "Tagline", "Flick, pocket, cover the queen", Theme::kTitle,
                          platform::Color::White().WithAlpha(0.75f));
-  platform::Place(&tagline->gameObject(), {0.5f, 0.45f}, {900, 80});
+  platform::Place(&tagline->gameObject(), {0.5f, 0.505f}, {900, 80});
 
   struct Entry {
     const char* name;
@@ -53,13 +53,13 @@ void BuildMainMenuCarromScene() {
        platform::ButtonStyle::Primary},
       {"HubButton", "Hub", &CarromMenuStandIn::Click_Hub, platform::ButtonStyle::Secondary},
   };
-  float y = 0.35f;
+  float y = 0.42f;
   for (const Entry& entry : entries) {
     platform::Button* button =
         platform::MakeButton(canvas, entry.name, entry.label, {}, entry.style);
     platform::Place(&button->gameObject(), {0.5f, y}, {760, 132});
     platform::BindClick(button, menu, entry.handler);
-    y -= 0.085f;
+    y -= 0.078f;
   }
 }
 

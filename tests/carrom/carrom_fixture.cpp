@@ -10,6 +10,7 @@
 #include "carrom/match/player_manager.h"
 #include "carrom/menu_standin/data_manager.h"
 #include "carrom/scenes/carrom_scenes.h"
+#include "carrom/striker/striker_base_mover.h"
 #include "carrom/striker/striker_controller.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
@@ -19,6 +20,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/ui_system.h"
 #include "sdk/core/core.h"
 
@@ -66,6 +68,8 @@ void CarromTest::StartMatch(GAME_MODE mode, bool freeStyle, const std::string& s
   storage.game_Mode = mode;
   storage.isFreeStyle = freeStyle;
   hub::TQ_StatsData::GuestName = "Player 2";
+  // The navigator does not reload a scene on screen: a next match comes from the menu.
+  if (ActiveScene() == "Game_Carrom") Open(hub::CoreScene::MainMenu_Carrom);
   Open(hub::CoreScene::Game_Carrom);
   ASSERT_EQ(ActiveScene(), "Game_Carrom");
   if (mode == GAME_MODE::LOCAL) {
@@ -155,6 +159,21 @@ void CarromTest::PlaceCoin(int index, float x, float z) {
   coin.coinPos = transform.position();
   if (auto* body = coin.GetComponent<platform::Rigidbody>()) body->SetVelocity({});
   platform::Physics::SyncTransforms();
+}
+
+platform::Vector3 CarromTest::SetUpPot(int index) {
+  // The coin on the diagonal by the top right pocket; the striker, from the right end of its
+  // baseline, strikes it where the coin leaves for the pocket and glances off it.
+  const platform::Vector3 pocket{3.06f, 0, 3.06f};
+  const platform::Vector3 toPocket = platform::Vector3{1, 0, 1}.Normalized();
+  const platform::Vector3 coin = pocket - toPocket * 0.5f;
+  PlaceCoin(index, coin.x, coin.z);
+  StrikerController& striker = Striker(TURN::PLAYER_1);
+  striker.strikerBaseMover->baseMoverSlider->SetValue(1.35f);
+  const platform::Vector3 ghost = coin - toPocket * 0.35f;
+  platform::Vector3 aim = ghost - platform::Vector3{1.35f, 0, -2.45f};
+  aim.y = 0;
+  return aim.Normalized();
 }
 
 void CarromTest::TakeOff(int index) {

@@ -26,6 +26,8 @@ bool StartBreak(bench::BenchApp& app) {
   striker.OnPointerDownInternal({at.x, at.y});
   striker.thrust = 18000;
   striker.OnPointerUpInternal();
+  // The force acts at the next fixed step, which a frame shorter than it may not reach.
+  app.Step();
   app.Step();
   return striker.body()->velocity().SqrMagnitude() > 0;
 }

@@ -19,12 +19,12 @@ struct ObstacleShape {
 };
 
 inline constexpr std::array<ObstacleShape, 6> kObstacles = {{
-    {CoinKind::TYPE_OBSTACLE_SP1, true, 0.16f},
-    {CoinKind::TYPE_OBSTACLE_SP2, true, 0.24f},
-    {CoinKind::TYPE_OBSTACLE_SP3, true, 0.32f},
-    {CoinKind::TYPE_OBSTACLE_SQ1, false, 0.13f},
-    {CoinKind::TYPE_OBSTACLE_SQ2, false, 0.19f},
-    {CoinKind::TYPE_OBSTACLE_SQ3, false, 0.25f},
+    {CoinKind::TYPE_OBSTACLE_SP1, true, 0.22f},
+    {CoinKind::TYPE_OBSTACLE_SP2, true, 0.30f},
+    {CoinKind::TYPE_OBSTACLE_SP3, true, 0.38f},
+    {CoinKind::TYPE_OBSTACLE_SQ1, false, 0.18f},
+    {CoinKind::TYPE_OBSTACLE_SQ2, false, 0.24f},
+    {CoinKind::TYPE_OBSTACLE_SQ3, false, 0.30f},
 }};
 
 // The obstacles' height: their middle at a coin's, so that coins and the striker meet their

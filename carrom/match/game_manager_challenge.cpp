@@ -128,6 +128,8 @@ void GameManager::LayOutLevel(LEVEL_FROM campaign) {
   }
   isGamePaused = false;
   isGameStarting = false;
+  // Player 1 plays alone: the other striker leaves the board.
+  SetShown(striker2, false);
   if (campaign == LEVEL_FROM::ORIGINAL) {
     SetShown(levelPile, true);
   } else if (platform::Text* label = txtLevelPlaying.Get()) {

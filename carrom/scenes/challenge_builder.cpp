@@ -191,14 +191,20 @@ std::function<GameObject*()> ObstacleMaker(const level_geometry::ObstacleShape& 
     art->transform().SetLocalPosition({0, board::kCoinRadius, 0});
     const platform::Sprite sprite =
         shape.round ? platform::Sprite::Circle() : platform::Sprite::RoundedRect(8);
-    platform::Image* rim = platform::MakePanel(art, "ObstacleRim", Color::FromBytes(60, 44, 30));
+    // Steel, not wood or ivory: nothing on the board to pocket.
+    platform::Image* rim = platform::MakePanel(art, "ObstacleRim", Color::FromBytes(38, 44, 56));
     rim->SetSprite(sprite);
     rim->SetRaycastTarget(false);
     platform::Image* face =
-        platform::MakePanel(art, "ObstacleFace", Color::FromBytes(150, 104, 62));
+        platform::MakePanel(art, "ObstacleFace", Color::FromBytes(104, 118, 140));
     face->SetSprite(sprite);
     face->SetRaycastTarget(false);
-    platform::Stretch(&face->gameObject(), 6, 6, 6, 6);
+    platform::Stretch(&face->gameObject(), 5, 5, 5, 5);
+    platform::Image* bolt =
+        platform::MakePanel(&face->gameObject(), "ObstacleBolt", Color::FromBytes(38, 44, 56));
+    bolt->SetSprite(platform::Sprite::Ring(4));
+    bolt->SetRaycastTarget(false);
+    platform::Place(&bolt->gameObject(), {0.5f, 0.5f}, {side * 40, side * 40});
     obstacle->SetActive(false);
     return obstacle;
   };

@@ -57,13 +57,13 @@ void BuildMainMenuCarromScene() {
        platform::ButtonStyle::Primary},
       {"HubButton", "Hub", &CarromMenuStandIn::Click_Hub, platform::ButtonStyle::Secondary},
   };
-  float y = 0.445f;
+  float y = 0.44f;
   for (const Entry& entry : entries) {
     platform::Button* button =
         platform::MakeButton(canvas, entry.name, entry.label, {}, entry.style);
-    platform::Place(&button->gameObject(), {0.5f, y}, {760, 120});
+    platform::Place(&button->gameObject(), {0.5f, y}, {760, 104});
     platform::BindClick(button, menu, entry.handler);
-    y -= 0.066f;
+    y -= 0.062f;
   }
 }
 

@@ -12,21 +12,9 @@
 #include "carrom/levels/level_geometry.h"
 #include "carrom/levels/level_layout.h"
 #include "carrom/levels/level_list.h"
-#include "platform/assets/resources.h"
 #include "tests/fuzz/support/fuzz_run.h"
 
 namespace {
-
-// One asset folder for the whole process; each input replaces the basic list in it.
-const std::string& AssetRoot() {
-  static const kvtest::TempDir folder;
-  static const bool searched = [] {
-    platform::Resources::SetSearchRoots({folder.path()});
-    return true;
-  }();
-  (void)searched;
-  return folder.path();
-}
 
 bool OnField(carrom::LevelPlace place, float reach) {
   const float limit = carrom::board::kField - reach;
@@ -52,7 +40,7 @@ void CheckPlan(const carrom::LevelPlan& plan) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = kvfuzz::AsText(data, size);
-  kvfuzz::WriteFile(AssetRoot() + "/carrom/D11AUG2019_CARROM.txt", text);
+  kvfuzz::WriteFile(kvfuzz::AssetFolder() + "/carrom/D11AUG2019_CARROM.txt", text);
   kvfuzz::FuzzRun run;
   carrom::LevelCampaign& campaign = carrom::LevelCampaign::Of(carrom::LEVEL_FROM::ORIGINAL);
   const carrom::LevelLayouts& lists = campaign.lists();

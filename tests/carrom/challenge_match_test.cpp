@@ -570,6 +570,30 @@ TEST_F(ChallengeMatchTest, AnAdvancedLevelHasObstaclesAndNoBonusStrikes) {
   EXPECT_EQ(PlayerPrefs::GetInt("L"), 1);
 }
 
+TEST_F(ChallengeMatchTest, TheStrikerReboundsFromAnObstacle) {
+  NotTheFirstGame();
+  StartLevel(LEVEL_FROM::SKILL_SHOT, 1);
+  for (int index : CoinsInPlay())
+    TakeOff(index);
+  // The largest round obstacle straight ahead of the striker.
+  platform::GameObject* obstacle = Referee().osp3_prefab();
+  const float reach = level_geometry::kObstacles[2].reach();
+  obstacle->transform().SetPosition({0, level_geometry::kObstacleHeight, -1});
+  obstacle->SetActive(true);
+  platform::Physics::SyncTransforms();
+  ASSERT_TRUE(StepUntil([] { return Referee().IsWaitingForShot(); }));
+  const StrikerController& striker = Striker(TURN::PLAYER_1);
+  platform::GameObject& body = *striker.visualObject;
+  Shoot(TURN::PLAYER_1, {0, 0, 1}, 1.0f);
+  float farthest = -10;
+  for (int frame = 0; frame < 240; ++frame) {
+    harness.Step();
+    farthest = std::max(farthest, body.transform().position().z);
+  }
+  EXPECT_GT(farthest, -1 - reach - board::kStrikerRadius - 0.1f) << "it reached the obstacle";
+  EXPECT_LT(farthest, -1 - reach - board::kStrikerRadius + 0.05f) << "and did not pass it";
+}
+
 TEST_F(ChallengeMatchTest, EveryPackagedLevelLaysOutOnTheBoardAtRest) {
   NotTheFirstGame();
   for (LEVEL_FROM campaign : {LEVEL_FROM::ORIGINAL, LEVEL_FROM::SKILL_SHOT}) {

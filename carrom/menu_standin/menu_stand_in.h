@@ -5,19 +5,21 @@
 
 namespace carrom {
 
-// The carrom menu until the full menu comes: three ways into a match and the way back to the
+// The carrom menu until the full menu comes: four ways into a match and the way back to the
 // hub. Each start clears the run's set-up, takes its mode and style, names the second player
-// "Player 2" with a random avatar and opens the match.
+// ("Player 2" with a random avatar, or "CPU" against the computer) and opens the match.
 class CarromMenuStandIn : public platform::Component {
  public:
   void Click_TwoPlayers();
   void Click_TwoPlayersBlackWhite();
   void Click_Practice();
+  // A free-style match against the computer.
+  void Click_Computer();
   // The hub, through the navigator (also the back key here).
   void Click_Hub();
 
  private:
-  void StartMatch(GAME_MODE mode, bool freeStyle);
+  void StartMatch(GAME_MODE mode, bool freeStyle, const char* guestName = "Player 2");
 };
 
 }  // namespace carrom

@@ -83,11 +83,12 @@ void GameManager::configureGame() {
       SetText(players->p1Name, PlayerOneName());
       SetText(players->p2Name, PlayerTwoName());
       SetAvatar(players->profileAvatar1, avatar(ownAvatar), 1);
+      // An opponent index outside the searched list shows the computer's picture.
       const bool known = menu != nullptr && menu->foundPlayerIndex >= 0 &&
                          static_cast<std::size_t>(menu->foundPlayerIndex) < menu->usersList.size();
       SetAvatar(players->profileAvatar2,
                 known ? menu->usersList[static_cast<std::size_t>(menu->foundPlayerIndex)].picture
-                      : avatar(0),
+                      : avatar(-1),
                 1.35f);
     }
     SetShown(rewardPile, true);

@@ -11,6 +11,7 @@
 #include "carrom/match/game_manager.h"
 #include "carrom/match/player_manager.h"
 #include "carrom/menu_standin/data_manager.h"
+#include "carrom/menu_standin/multiplayer_ui_controller.h"
 #include "carrom/menu_standin/popup_manager.h"
 #include "carrom/striker/striker_controller.h"
 #include "platform/audio/audio_source.h"
@@ -95,10 +96,18 @@ void GameManager::configureGame() {
     if (platform::Text* pile = rewardPileValue.Get()) {
       CountUp(*pile, storage.roomSelected.has_value() ? storage.roomSelected->roomPrize : 0);
     }
+    if (MultiplayerUiController* chat =
+            menu != nullptr ? menu->multiplayerUiController.Get() : nullptr) {
+      chat->showChatPanel();
+    }
     Invoke("gameStarted", 1, [this] { gameStarted(); });
     return;
   }
   SetShown(rewardPile, false);
+  if (MultiplayerUiController* chat =
+          menu != nullptr ? menu->multiplayerUiController.Get() : nullptr) {
+    chat->hideChatPanel();
+  }
   if (players != nullptr) {
     if (platform::Image* picture = players->profileAvatar2.Get()) {
       picture->transform().SetLocalScale({1, 1, 1});

@@ -80,19 +80,19 @@ void BuildGuideParts(GuideSystem& guide) {
   // The line: its depth is one world unit from the striker on, so its Z scale is its length.
   GameObject* line = Part("guideMainLine", root);
   line->transform().SetPosition({0, guide.guideHeight - 0.01f, 0});
-  FlatPicture(line, "mesh", 0.05f, 1, 0.5f, {}, white);
+  FlatPicture(line, "mesh", 0.06f, 1, 0.5f, {}, white);
 
   GameObject* ring = Part("guideColRing", root);
-  FlatPicture(ring, "mesh", 2 * radius, 2 * radius, 0, platform::Sprite::Ring(0.08f), white);
+  FlatPicture(ring, "mesh", 2 * radius, 2 * radius, 0, platform::Sprite::Ring(0.16f), white);
 
   GameObject* cue = Part("guideDirCueBall", root);
   GameObject* cueScaler = Part("scaler", cue);
-  FlatPicture(cueScaler, "mesh", 0.3f, 0.8f, 0, looks::AimArrow(),
-              Color::FromBytes(120, 200, 255, 200));
+  FlatPicture(cueScaler, "mesh", 0.4f, 1.0f, 0, looks::AimArrow(),
+              Color::FromBytes(120, 200, 255, 220));
 
   GameObject* target = Part("guideDirTarget", root);
   GameObject* targetScaler = Part("scaler", target);
-  FlatPicture(targetScaler, "mesh", 0.3f, 0.8f, 0, looks::AimArrow(), white);
+  FlatPicture(targetScaler, "mesh", 0.4f, 1.0f, 0, looks::AimArrow(), white);
 
   // Turned (90, yaw, 0), so its picture lies flat without the canvas's own turn.
   GameObject* small = Part("guideDirectionSmall", root);

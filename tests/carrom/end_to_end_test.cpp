@@ -262,6 +262,12 @@ TEST_F(EndToEndTest, AComputerMatchFromTheMenusButtonToItsResult) {
   EXPECT_EQ(PlayerPrefs::GetInt("W") + PlayerPrefs::GetInt("L"), 1) << "exactly one result";
   harness.StepSeconds(2.2);
   EXPECT_NE(ResultLine(), "");
+  // A PNG of the result over the finished match.
+  const std::filesystem::path folder = KV_CARROM_SNAPSHOT_DIR;
+  std::filesystem::create_directories(folder);
+  const std::string picture = (folder / "computer_match_result.png").string();
+  ASSERT_TRUE(platform::RenderSnapshotPng(harness.engine(), picture, 1080, 1920));
+  EXPECT_GT(kvtest::DistinctColours(picture), 10);
 }
 
 TEST_F(EndToEndTest, TwoComputersPlayOnByThemselvesTurnAfterTurn) {

@@ -28,7 +28,7 @@ void BuildMainMenuCarromScene() {
   platform::Image* board = platform::MakePanel(canvas, "BoardPicture", platform::Color::White());
   board->SetSprite(looks::BoardPicture(looks::BoardSet1().front()));
   board->SetRaycastTarget(false);
-  platform::Place(&board->gameObject(), {0.5f, 0.76f}, {480, 480});
+  platform::Place(&board->gameObject(), {0.5f, 0.79f}, {440, 440});
   platform::Text* title =
       platform::MakeText(canvas, "Title", "Carrom", 120, platform::Color::White());
   title->SetFontStyle(platform::FontStyle::Bold);

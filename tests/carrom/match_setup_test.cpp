@@ -3,6 +3,7 @@
 #include "app/profile/tq_stats_data.h"
 #include "carrom/common/local_storage.h"
 #include "carrom/common/player_names.h"
+#include "carrom/feedback/cheers_manager.h"
 #include "carrom/feedback/game_info_banner.h"
 #include "carrom/guide/power_aim_manager.h"
 #include "carrom/looks/look_catalogue.h"
@@ -237,6 +238,15 @@ TEST_F(MatchSetupTest, AFinishedRoomMatchFiresFireworksHidesTheScreenAndAsksForT
   EXPECT_FALSE(screen.player2->activeSelf());
   EXPECT_FALSE(screen.mainCanvas->activeSelf());
   EXPECT_EQ(LogCount("Carrom rooms are not available: no room result to show"), 1);
+}
+
+TEST_F(MatchSetupTest, TheHappyMessageIsAHappyWordCheer) {
+  OpenMatch({"room", GAME_MODE::CPU, true});
+  Referee().showHappyMessage("Skill Shot +1");
+  harness.StepFrames(2);
+  const CheersManager& cheers = Menu().cheersManager.Checked();
+  EXPECT_TRUE(cheers.happyWord->activeSelf());
+  EXPECT_EQ(cheers.happyWordText->text(), "Skill Shot +1");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The computer players on the real match scene, headless on the manual clock: the offline
 // computer's sweep and its fallbacks, the room bot's scan, wander, guide and pauses, and the
 // search that nothing starts.
+#include <filesystem>
 #include <set>
 
 #include "carrom/ai/ai_controller.h"
@@ -16,10 +17,12 @@
 #include "carrom/striker/striker_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/headless/snapshot.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/slider.h"
 #include "tests/carrom/carrom_fixture.h"
+#include "tests/support/picture.h"
 
 namespace carrom::carromtest {
 namespace {
@@ -296,6 +299,12 @@ TEST_F(ComputerPlayerTest, ARoomBotScansFreeSpotsWandersAndShootsFromItsSpotWith
   EXPECT_TRUE(onASpot) << "the wander's glide stopped; the striker stands on its spot";
   EXPECT_FALSE(bot.glowCircleObject->activeSelf());
   EXPECT_NEAR(guide.guideMainLineTransform->position().x, at.x, 1e-4f);
+  // A PNG of the bot aiming with its guide.
+  const std::filesystem::path folder = KV_CARROM_SNAPSHOT_DIR;
+  std::filesystem::create_directories(folder);
+  const std::string picture = (folder / "room_bot_aim.png").string();
+  ASSERT_TRUE(platform::RenderSnapshotPng(harness.engine(), picture, 1080, 1920));
+  EXPECT_GT(kvtest::DistinctColours(picture), 20);
 
   // And shoots 2.4-4.2 s after the aim, the guide gone.
   ASSERT_TRUE(StepUntil([&bot] { return !bot.isStrikerRested; }, 4.5));

@@ -6,6 +6,7 @@ namespace carrom {
 // names (main.cpp and the test programs hand it to the hub).
 void BuildMainMenuCarromScene();
 void BuildGameCarromScene();
+void BuildTutorialCarromScene();
 void InstallCarrom();
 
 }  // namespace carrom

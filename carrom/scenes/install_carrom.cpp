@@ -1,4 +1,5 @@
 #include "app/navigation/scene_table.h"
+#include "carrom/devtools/devtool_scenes.h"
 #include "carrom/scenes/carrom_scenes.h"
 #include "platform/core/scene.h"
 
@@ -11,6 +12,16 @@ void InstallCarrom() {
       [](platform::Scene&) { BuildMainMenuCarromScene(); });
   platform::SceneManager::Register(table.CoreSceneName(hub::CoreScene::Game_Carrom, "Game_Carrom"),
                                    [](platform::Scene&) { BuildGameCarromScene(); });
+  platform::SceneManager::Register(
+      table.CoreSceneName(hub::CoreScene::Tutorial_Carrom, "Tutorial_Carrom"),
+      [](platform::Scene&) { BuildTutorialCarromScene(); });
+  // The developer tools: outside the scene table, reached only by their names.
+  platform::SceneManager::Register("LevelEditor_Carrom",
+                                   [](platform::Scene&) { BuildLevelEditorScene(); });
+  platform::SceneManager::Register("LevelGenerator_Carrom",
+                                   [](platform::Scene&) { BuildLevelGeneratorScene(); });
+  platform::SceneManager::Register("PhysicsTuning_Carrom",
+                                   [](platform::Scene&) { BuildPhysicsTuningScene(); });
 }
 
 }  // namespace carrom

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "carrom/common/carrom_enums.h"
+
+// What the level maps read of a campaign (basic or advanced): the progress and stars the
+// profile keeps, and the targets of the layouts of its level list. The level lists and their
+// reader come with the challenge levels; until they are here a campaign has no layout (Count 0,
+// every card locked) and the one place to point at them is campaign_source.cpp.
+namespace carrom::campaign {
+
+// The coins a layout asks to pocket.
+struct LayoutTargets {
+  int black = 0;
+  int white = 0;
+};
+
+// Levels cleared ("levelOn" basic, "SklevelOn" advanced).
+int Progress(LEVEL_FROM campaign);
+// The number of the open level: progress + 1.
+int getCurrentLevelOnUI(LEVEL_FROM campaign);
+// The stars stored under index ("stars_" / "skstars_" + index), 0 when none.
+int getStarsForLevel(LEVEL_FROM campaign, int index);
+// Reads the campaign's list the first time it is asked in a run.
+void ReadListOnce(LEVEL_FROM campaign);
+// Layouts read (the non-empty lines of the list).
+int Count(LEVEL_FROM campaign);
+// Line-feed pieces of the list, empty ones too (1 with no list); only the progress bar reads it.
+int TotalLevels(LEVEL_FROM campaign);
+// The targets of layout `level`; none for a level without a layout.
+LayoutTargets Targets(LEVEL_FROM campaign, int level);
+
+// The carrom level being played (the profile's current-level write: each adds 1 to
+// "_LevelWon").
+int LevelPlaying();
+void SetLevelPlaying(int level);
+
+// Stands in for the packaged lists in tests of the maps until they come.
+void SetLayoutsForTests(LEVEL_FROM campaign, std::vector<LayoutTargets> layouts, int totalLevels);
+
+}  // namespace carrom::campaign

@@ -4,6 +4,7 @@
 
 #include "carrom/common/constants.h"
 #include "platform/core/engine_local.h"
+#include "platform/core/saturating.h"
 #include "platform/prefs/player_prefs.h"
 
 namespace carrom {
@@ -59,7 +60,7 @@ int LocalStorage::getTotalGamesPlayed() const {
 }
 
 void LocalStorage::incrementTotalGamesPlayed() {
-  platform::PlayerPrefs::SetInt(kTotalPlayed, getTotalGamesPlayed() + 1);
+  platform::PlayerPrefs::SetInt(kTotalPlayed, platform::SaturatingAdd(getTotalGamesPlayed(), 1));
 }
 
 bool LocalStorage::isRatePending() const {

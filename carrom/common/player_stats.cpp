@@ -1,5 +1,6 @@
 #include "carrom/common/player_stats.h"
 
+#include "platform/core/saturating.h"
 #include "platform/prefs/player_prefs.h"
 
 namespace carrom {
@@ -10,6 +11,12 @@ using platform::PlayerPrefs;
 void Store(std::string_view key, int& field, int value) {
   field = value;
   PlayerPrefs::SetInt(key, value);
+}
+
+// A stored counter may hold any value (a damaged or edited store): adding to it holds at the
+// end of the range instead of wrapping.
+void Add(std::string_view key, int& field, int amount) {
+  Store(key, field, platform::SaturatingAdd(field, amount));
 }
 
 void Store(std::string_view key, float& field, float value) {
@@ -37,21 +44,21 @@ PlayerStats::PlayerStats()
       xpProgress(PlayerPrefs::GetFloat(KEY_XP_PROGRESS, 0)) {}
 
 void PlayerStats::addGamesPlayed() {
-  Store(KEY_PLAYED, played, played + 1);
+  Add(KEY_PLAYED, played, 1);
 }
 
 void PlayerStats::addGamesWon() {
-  Store(KEY_WON, won, won + 1);
+  Add(KEY_WON, won, 1);
   addStreaks();
 }
 
 void PlayerStats::addGamesLost() {
-  Store(KEY_LOST, lost, lost + 1);
+  Add(KEY_LOST, lost, 1);
   resetStreak();
 }
 
 void PlayerStats::addStreaks() {
-  Store(KEY_STREAKS, streaks, streaks + 1);
+  Add(KEY_STREAKS, streaks, 1);
   checkSetBestStreak(streaks);
 }
 
@@ -65,15 +72,15 @@ void PlayerStats::checkSetBestStreak(int streak) {
 }
 
 void PlayerStats::addFouls() {
-  Store(KEY_FOULS, fouls, fouls + 1);
+  Add(KEY_FOULS, fouls, 1);
 }
 
 void PlayerStats::addWinnings(int amount) {
-  Store(KEY_WINNINGS, winnings, winnings + amount);
+  Add(KEY_WINNINGS, winnings, amount);
 }
 
 void PlayerStats::addLosses(int amount) {
-  Store(KEY_LOSSES, losses, losses + amount);
+  Add(KEY_LOSSES, losses, amount);
 }
 
 void PlayerStats::setAccuracy(float value) {

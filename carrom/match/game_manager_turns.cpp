@@ -118,18 +118,21 @@ void GameManager::ChallengeHandOver(bool isLaunch) {
 }
 
 void GameManager::changePlayerTurnPhase2() {
+  const bool sameTurn = isSameTurn;
+  if (!sameTurn) currentPlayerTurn = OtherPlayer();
+  // The snapshot names the player who plays from this board, so that taking back the shot they
+  // make from it hands the board back to them.
   updateMovesOutput();
   if (PlayerManager* players = playerManager.Get()) players->resetClock();
   SetShown(player1Complete, false);
   SetShown(player2Complete, false);
-  if (isSameTurn) {
+  if (sameTurn) {
     platform::Log::Info("IsamePlayer");
     ToggleStriker(currentPlayerTurn, true);
     if (!isGameStarting) ShowBanner(PlayerName(currentPlayerTurn) + " wins another turn");
     isSameTurn = false;
     if (LocalStorage::getInstance().isOnlineMatch) ChatTrigger(*this, CHAT_TYPE::JUSTSEND);
   } else {
-    currentPlayerTurn = OtherPlayer();
     ToggleStriker(currentPlayerTurn, true);
     ShowBanner(PlayerName(currentPlayerTurn) + " is playing now");
     isSameTurn = false;

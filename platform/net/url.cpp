@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/core/hex_digit.h"
 #include "platform/net/curl_handles.h"
 
 namespace platform {
@@ -30,22 +31,15 @@ std::unique_ptr<CURLU, CurlUrlDeleter> ParseAnyScheme(std::string_view text) {
   return parsed;
 }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 }  // namespace
 
 std::string UnescapeURL(std::string_view value) {
   std::string decoded;
   decoded.reserve(value.size());
   for (std::size_t i = 0; i < value.size(); ++i) {
-    if (value[i] == '%' && i + 2 < value.size() && HexValue(value[i + 1]) >= 0 &&
-        HexValue(value[i + 2]) >= 0) {
-      decoded += static_cast<char>(HexValue(value[i + 1]) * 16 + HexValue(value[i + 2]));
+    if (value[i] == '%' && i + 2 < value.size() && HexDigit(value[i + 1]) >= 0 &&
+        HexDigit(value[i + 2]) >= 0) {
+      decoded += static_cast<char>(HexDigit(value[i + 1]) * 16 + HexDigit(value[i + 2]));
       i += 2;
     } else {
       decoded += value[i];

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,12 +43,6 @@ void SendRequest(platform::WebRequest& request);
 // The same for a client that knows its own endpoint: without one (backendKnown false) the
 // request completes at once as that connection error.
 void SendRequest(platform::WebRequest& request, bool backendKnown);
-
-// Stands in for the network where the reply handling itself is under test (fuzzing): while
-// set, every request the SDK sends is handed to it instead of the engine's HTTP client, and it
-// completes the request. Empty (the default): requests go out as usual.
-using FakeTransport = std::function<void(platform::WebRequest&)>;
-void SetFakeTransport(FakeTransport transport);
 
 // The request completed and the server answered with a status below 400.
 bool TransportSuccess(const platform::WebRequest& request);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/engine.h"
+#include "platform/core/saturating.h"
 #include "sdk/core/date_text.h"
 #include "sdk/core/envelope.h"
 
@@ -44,12 +45,7 @@ std::int64_t ServerClock::Now() const {
   if (!IsSynced()) return DeviceUnixSeconds();
   const auto elapsed = static_cast<std::int64_t>(RealTimeNow() - localTimeAtSync);
   // A reply may carry any 64-bit time: one at the end of the range stays there.
-  std::int64_t now = 0;
-  if (__builtin_add_overflow(serverBaseUnix, elapsed, &now)) {
-    return elapsed > 0 ? std::numeric_limits<std::int64_t>::max()
-                       : std::numeric_limits<std::int64_t>::min();
-  }
-  return now;
+  return platform::SaturatingAdd(serverBaseUnix, elapsed);
 }
 
 platform::DateTime ServerClock::DateTime() const {

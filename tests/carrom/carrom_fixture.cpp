@@ -161,17 +161,19 @@ void CarromTest::PlaceCoin(int index, float x, float z) {
   platform::Physics::SyncTransforms();
 }
 
-platform::Vector3 CarromTest::SetUpPot(int index) {
-  // The coin on the diagonal by the top right pocket; the striker, from the right end of its
-  // baseline, strikes it where the coin leaves for the pocket and glances off it.
-  const platform::Vector3 pocket{3.06f, 0, 3.06f};
-  const platform::Vector3 toPocket = platform::Vector3{1, 0, 1}.Normalized();
+platform::Vector3 CarromTest::SetUpPot(int index, TURN player) {
+  // The coin on the diagonal by the right pocket of the far side; the striker, from the right
+  // end of its baseline, strikes it where the coin leaves for the pocket and glances off it.
+  // Player 2's side is player 1's mirrored across the board's middle.
+  const float side = player == TURN::PLAYER_2 ? -1.0f : 1.0f;
+  const platform::Vector3 pocket{3.06f, 0, 3.06f * side};
+  const platform::Vector3 toPocket = platform::Vector3{1, 0, side}.Normalized();
   const platform::Vector3 coin = pocket - toPocket * 0.5f;
   PlaceCoin(index, coin.x, coin.z);
-  StrikerController& striker = Striker(TURN::PLAYER_1);
+  StrikerController& striker = Striker(player);
   striker.strikerBaseMover->baseMoverSlider->SetValue(1.35f);
   const platform::Vector3 ghost = coin - toPocket * 0.35f;
-  platform::Vector3 aim = ghost - platform::Vector3{1.35f, 0, -2.45f};
+  platform::Vector3 aim = ghost - platform::Vector3{1.35f, 0, -2.45f * side};
   aim.y = 0;
   return aim.Normalized();
 }

@@ -58,9 +58,9 @@ class CarromTest : public ::testing::Test {
   void Shoot(TURN player, platform::Vector3 aim, float pull, int frames = 40);
   // Puts a coin at rest at a place on the board, in play (its home from now on).
   static void PlaceCoin(int index, float x, float z);
-  // Lays a pot for player 1: the coin by a pocket and the striker on its baseline; returns the
+  // Lays a pot for the player: the coin by a pocket and the striker on its baseline; returns the
   // direction to shoot (a pull of 1 pots it). Step a few frames before shooting.
-  static platform::Vector3 SetUpPot(int index);
+  static platform::Vector3 SetUpPot(int index, TURN player = TURN::PLAYER_1);
   // Takes a coin off the board as if it had been scored long ago.
   static void TakeOff(int index);
 

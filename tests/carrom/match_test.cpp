@@ -224,6 +224,26 @@ TEST_F(MatchTest, UndoTakesBackTheLastShotWithItsBoardTalliesAndPlayer) {
   EXPECT_EQ(Referee().movesOutputList.size(), 1u) << "nothing before the first shot";
 }
 
+TEST_F(MatchTest, UndoAfterAHandOverGivesTheShotBackToThePlayerWhoMadeIt) {
+  StartMatch(GAME_MODE::LOCAL);
+  EmptyShot();
+  ASSERT_TRUE(StepUntilReady());
+  ASSERT_EQ(Referee().currentPlayerTurn, TURN::PLAYER_2);
+  const platform::Vector3 aim = SetUpPot(9, TURN::PLAYER_2);
+  harness.StepFrames(3);
+  const platform::Vector3 before = Referee().movesOutputList.back().positions[9];
+  Shoot(TURN::PLAYER_2, aim, 1.0f);
+  ASSERT_TRUE(StepUntilReady());
+  ASSERT_EQ(Players().p2_white, 1) << "player 2 potted";
+  ASSERT_EQ(Referee().currentPlayerTurn, TURN::PLAYER_2);
+  Referee().undoLastMove();
+  ASSERT_TRUE(StepUntilReady());
+  EXPECT_EQ(Referee().currentPlayerTurn, TURN::PLAYER_2) << "player 2's shot is theirs again";
+  EXPECT_EQ(Players().p2_white, 0);
+  EXPECT_TRUE(StepUntil([] { return Coin(9).isCoinActive && !Coin(9).isUndoing; }, 5));
+  EXPECT_NEAR((Coin(9).transform().position() - before).Magnitude(), 0, 1e-3f);
+}
+
 TEST_F(MatchTest, UndoDoesNothingMidShotOrAfterTheEnd) {
   StartMatch(GAME_MODE::PRACTICE);
   EmptyShot();

@@ -14,14 +14,14 @@
 #include "platform/core/log.h"
 #include "platform/net/url.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/prefs/pref_store.h"
 #include "sdk/invite/invite_module.h"
-#include "tests/fuzz/sdk_fuzz_world.h"
+#include "tests/fuzz/support/fuzz_run.h"
 
-using sdkfuzz::Require;
+using kvfuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  sdkfuzz::World& world = sdkfuzz::TheWorld();
-  world.prefs->DeleteAll();
+  kvfuzz::FuzzRun run;
   const std::string_view link(reinterpret_cast<const char*>(data), size);
 
   const bool absolute = platform::IsAbsoluteURL(link);
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string code = platform::PlayerPrefs::GetString(PlovanSDK::InviteModule::PENDING_PREF);
   Require(code.find('&') == std::string::npos && code.find('=') == std::string::npos);
   Require(query.find("c=" + code) != std::string::npos);
-  Require(!world.prefs->HasUnsavedChanges());
+  Require(!run.prefs().HasUnsavedChanges());
   for (const char c : logged) {
     const auto byte = static_cast<unsigned char>(c);
     Require(byte >= 0x20 && byte != 0x7F);

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -23,22 +24,21 @@
 #include "sdk/invite/invite_module.h"
 #include "sdk/player/player_module.h"
 #include "sdk/player_data/player_data_module.h"
-#include "tests/fuzz/sdk_fuzz_world.h"
+#include "tests/fuzz/support/fuzz_run.h"
+#include "tests/fuzz/support/sdk_session.h"
 
 namespace {
 
 using namespace PlovanSDK;
 using platform::PlayerPrefs;
 
-using sdkfuzz::InstallTransport;
-using sdkfuzz::Require;
-using sdkfuzz::RunToEnd;
+using kvfuzz::Require;
 
 constexpr int kStatuses[] = {200, 200, 200, 400, 500};
 constexpr const char* kOldCode = "OLD123";
 constexpr const char* kOldUrl = "https://kivanta.app/i?c=OLD123";
 
-void RunCase(std::uint8_t selector, int status, const std::string& body) {
+void RunCase(kvfuzz::FuzzRun& run, std::uint8_t selector, int status, const std::string& body) {
   InviteModule& invites = InviteModule::Instance();
   invites.InviteCode = kOldCode;
   invites.InviteUrl = kOldUrl;
@@ -50,9 +50,9 @@ void RunCase(std::uint8_t selector, int status, const std::string& body) {
   int calls = 0;
   switch (selector % 4) {
     case 0: {
-      InstallTransport("get_code", status, body);
+      kvfuzz::AnswerSdkAction(run, "get_code", status, body);
       std::optional<InviteModule::CodeResult> answer;
-      RunToEnd(invites.GetOrCreateCode([&](const InviteModule::CodeResult& result) {
+      kvfuzz::RequireEnds(run, invites.GetOrCreateCode([&](const InviteModule::CodeResult& result) {
         ++calls;
         answer = result;
       }));
@@ -70,26 +70,29 @@ void RunCase(std::uint8_t selector, int status, const std::string& body) {
       break;
     }
     case 1: {
-      InstallTransport("apply", status, body);
+      kvfuzz::AnswerSdkAction(run, "apply", status, body);
       bool settles = false;
-      RunToEnd(invites.DoApplyCode("ab12", [&](const InviteModule::ApplyResult& result) {
-        ++calls;
-        settles = result.ok || result.error == "already_applied";
-        if (status >= 400) Require(!result.ok && result.error == kNetworkErrorText);
-      }));
+      kvfuzz::RequireEnds(run,
+                          invites.DoApplyCode("ab12", [&](const InviteModule::ApplyResult& result) {
+                            ++calls;
+                            settles = result.ok || result.error == "already_applied";
+                            if (status >= 400)
+                              Require(!result.ok && result.error == kNetworkErrorText);
+                          }));
       Require(calls == 1);
       Require((PlayerPrefs::GetInt(InviteModule::CODE_APPLIED_PREF) == 1) == settles);
       break;
     }
     case 2: {
-      InstallTransport("milestone", status, body);
+      kvfuzz::AnswerSdkAction(run, "milestone", status, body);
       bool credits = false;
-      RunToEnd(
-          invites.DoReportMilestone("level_5", [&](const InviteModule::MilestoneResult& result) {
-            ++calls;
-            credits = result.ok && !result.already_claimed;
-            if (status >= 400) Require(!result.ok && result.error == kNetworkErrorText);
-          }));
+      kvfuzz::RequireEnds(run, invites.DoReportMilestone(
+                                   "level_5", [&](const InviteModule::MilestoneResult& result) {
+                                     ++calls;
+                                     credits = result.ok && !result.already_claimed;
+                                     if (status >= 400)
+                                       Require(!result.ok && result.error == kNetworkErrorText);
+                                   }));
       Require(calls == 1);
       const PlayerModule& player = PlayerModule::Instance();
       const std::optional<platform::json::JsonValue> reply = platform::json::Parse(body);
@@ -103,8 +106,8 @@ void RunCase(std::uint8_t selector, int status, const std::string& body) {
       break;
     }
     case 3: {
-      InstallTransport("status", status, body);
-      RunToEnd(invites.DoGetStatus([&](const InviteModule::StatusResult& result) {
+      kvfuzz::AnswerSdkAction(run, "status", status, body);
+      kvfuzz::RequireEnds(run, invites.DoGetStatus([&](const InviteModule::StatusResult& result) {
         ++calls;
         if (status >= 400) Require(!result.ok && result.error.empty());
       }));
@@ -120,13 +123,13 @@ void RunCase(std::uint8_t selector, int status, const std::string& body) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  sdkfuzz::World& world = sdkfuzz::TheWorld();
-  Core::Reset();
-  world.prefs->DeleteAll();
-  sdkfuzz::SignIn();
-  const std::string body(reinterpret_cast<const char*>(data) + 2, size - 2);
-  RunCase(data[0], kStatuses[data[1] % std::size(kStatuses)], body);
-  SetFakeTransport(nullptr);
+  {
+    kvfuzz::FuzzRun run({.transport = true});
+    kvfuzz::ResetSdk();
+    kvfuzz::SignIn(run);
+    const std::string body(reinterpret_cast<const char*>(data) + 2, size - 2);
+    RunCase(run, data[0], kStatuses[data[1] % std::size(kStatuses)], body);
+  }
   // Routines and events of this input end with it.
   Core::Reset();
   return 0;

@@ -13,8 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/component.h"
-#include "platform/core/game_object.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/secure/secure_store.h"
 #include "sdk/core/core.h"
@@ -33,8 +31,6 @@ constexpr const char* kLoadReply =
     R"({"ok":true,"profile":{"player_id":"stored-player","coins":50,"level":2,"save_version":3,)"
     R"("email":"ann@example.com","data":{"_LevelWon":4,"flag":false}}})";
 constexpr long kStatuses[] = {200, 400, 500};
-
-class Runner : public platform::Component {};
 
 struct Answer {
   int calls = 0;
@@ -75,27 +71,6 @@ platform::Routine StartAction(std::uint8_t index, Answer& answer) {
   }
 }
 
-// Runs the routine, answering each request it sends with the next reply and that status, and
-// failing those beyond the last reply as connection errors.
-bool RunAnswering(kvfuzz::FuzzRun& run, platform::Routine routine,
-                  const std::vector<std::string_view>& replies, long status) {
-  auto* runner = platform::CreateGameObject("AccountAction")->AddComponent<Runner>();
-  const platform::Coroutine handle = runner->StartCoroutine(std::move(routine));
-  std::size_t next = 0;
-  for (int frame = 0; frame < 600; ++frame) {
-    while (run.transport()->Waiting() > 0) {
-      if (next < replies.size()) {
-        run.transport()->Answer(status, replies[next++]);
-      } else {
-        run.transport()->FailNext();
-      }
-    }
-    if (handle.IsDone()) return true;
-    run.Step();
-  }
-  return handle.IsDone();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -118,14 +93,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::PlayerPrefs::SetString(PlayerDataModule::PREF_SNAPSHOT, R"({"_LevelWon":4})");
     platform::PlayerPrefs::SetInt(PlayerDataModule::PREF_VERSION, 3);
     PlayerModule& player = PlayerModule::Instance();
-    kvfuzz::Check(::RunAnswering(run, player.Init(), {kLoadReply}, 200),
+    kvfuzz::Check(kvfuzz::RunAnswering(run, player.Init(), {kLoadReply}),
                   "the start-up did not end");
     kvfuzz::Check(player.IsSignedIn(), "the stored session was not loaded");
     // Progress of this device's own, not sent yet.
     PlayerDataModule::Instance().Set("stars", std::int64_t{7});
 
     Answer answer;
-    kvfuzz::Check(::RunAnswering(run, StartAction(action, answer), replies, status),
+    kvfuzz::Check(kvfuzz::RunAnswering(run, StartAction(action, answer), replies, status),
                   "the action did not end once every request was answered");
     kvfuzz::Check(answer.calls == 1, "the action did not call back exactly once");
     const std::optional<std::string> stored = secure.Get(PlayerModule::TOKEN_PREF);

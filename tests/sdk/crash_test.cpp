@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -23,6 +24,7 @@
 #include "sdk/player/player_module.h"
 #include "tests/backend/test_client.h"
 #include "tests/sdk/sdk_fixture.h"
+#include "tests/support/fake_transport.h"
 
 namespace sdktest {
 namespace {
@@ -35,13 +37,26 @@ struct ParseFailure : std::runtime_error {
   ParseFailure() : std::runtime_error("the message is not sent") {}
 };
 
-class CrashTest : public SdkTest {
- protected:
-  void TearDown() override {
-    PlovanSDK::SetFakeTransport(nullptr);
-    SdkTest::TearDown();
+// The test transport in place of the HTTP client, breaking down on demand: a send then logs an
+// error while the line is handled and throws out of the transport.
+class BreakingTransport : public kvtest::FakeTransport {
+ public:
+  void Start(const std::shared_ptr<platform::WebRequestState>& state) override {
+    if (!broken) {
+      FakeTransport::Start(state);
+      return;
+    }
+    ++sends;
+    Log::Error("[Net] the transport broke down");
+    throw std::runtime_error("transport broke");
   }
 
+  bool broken = false;
+  int sends = 0;
+};
+
+class CrashTest : public SdkTest {
+ protected:
   CrashModule& Crash() { return CrashModule::Instance(); }
 
   // The reports the backend has received, once every report in flight has been answered.
@@ -287,18 +302,21 @@ TEST_F(CrashTest, AFailedReportLeavesWarningsOnlyAndNothingMoreForAMinute) {
 }
 
 TEST_F(CrashTest, NoFailureInsideASendEscapesOrIsReportedAgain) {
-  StartGame();
-  int sends = 0;
-  PlovanSDK::SetFakeTransport([&](platform::WebRequest&) {
-    ++sends;
-    // An error logged while the line is handled, then a throw out of the transport.
-    Log::Error("[Net] the transport broke down");
-    throw std::runtime_error("transport broke");
-  });
+  auto owned = std::make_unique<BreakingTransport>();
+  BreakingTransport& transport = *owned;
+  GameRun& run = NewRun(std::move(owned));
+  run.AddHost();
+  // The start-up with the network down: every request fails.
+  ASSERT_TRUE(run.StepUntil([&] {
+    while (transport.FailNext()) {
+    }
+    return PlovanSDK::Core::IsReady();
+  })) << logs_.Dump();
+  transport.broken = true;
   logs_.Clear();
   Log::Error("the one error");
   run_->StepFrames(60);
-  EXPECT_EQ(sends, 1);
+  EXPECT_EQ(transport.sends, 1);
   EXPECT_EQ(logs_.CountExact("[PlovanSDK.Crash] Failed to send report: transport broke"), 1)
       << logs_.Dump();
   EXPECT_EQ(logs_.CountLevel(LogLevel::Exception), 0) << logs_.Dump();

@@ -13,7 +13,8 @@
 
 namespace sdktest {
 
-GameRun::GameRun(const std::string& dataDir, const std::string& machineIdPath) {
+GameRun::GameRun(const std::string& dataDir, const std::string& machineIdPath,
+                 std::unique_ptr<platform::RequestTransport> transport) {
   platform::EngineOptions options;
   options.clock = &clock_;
   options.wallClock = &wall_clock_;
@@ -29,7 +30,11 @@ GameRun::GameRun(const std::string& dataDir, const std::string& machineIdPath) {
   prefs_ = &engine_->AddService(std::make_unique<platform::PrefStore>(dataDir + "/prefs.sqlite"));
   secure_ = &engine_->AddService(std::make_unique<platform::SecureStore>(
       dataDir, "kivanta-test", platform::SecureStore::Backend::File));
-  engine_->AddService(std::make_unique<platform::HttpClient>(*engine_));
+  if (transport != nullptr) {
+    engine_->AddService<platform::RequestTransport>(std::move(transport));
+  } else {
+    engine_->AddService(std::make_unique<platform::HttpClient>(*engine_));
+  }
   frames_ = platform::CreateGameObject("Frames")->AddComponent<FrameCounter>();
   runner_ = platform::CreateGameObject("Runner")->AddComponent<RoutineRunner>();
 }
@@ -126,10 +131,10 @@ void SdkTest::EndRun() {
   run_.reset();
 }
 
-GameRun& SdkTest::NewRun() {
+GameRun& SdkTest::NewRun(std::unique_ptr<platform::RequestTransport> transport) {
   EndRun();
   PlovanSDK::Core::Reset();
-  run_ = std::make_unique<GameRun>(data_dir_.path());
+  run_ = std::make_unique<GameRun>(data_dir_.path(), std::string(), std::move(transport));
   ready_events_ = 0;
   PlovanSDK::Core::OnReady().Subscribe([this] { ++ready_events_; });
   return *run_;

@@ -12,6 +12,7 @@
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/core/routine.h"
+#include "platform/net/request_transport.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/secure/secure_store.h"
 #include "sdk/host/plovan_sdk_manager.h"
@@ -43,7 +44,9 @@ class GameRun {
  public:
   // machineIdPath: where the device's identity is read; empty for the machine's own. A path
   // that does not exist gives the data folder a device id of its own (another device).
-  explicit GameRun(const std::string& dataDir, const std::string& machineIdPath = {});
+  // transport: the engine's transport in place of the HTTP client (nothing reaches the backend).
+  explicit GameRun(const std::string& dataDir, const std::string& machineIdPath = {},
+                   std::unique_ptr<platform::RequestTransport> transport = nullptr);
   ~GameRun();
   GameRun(const GameRun&) = delete;
   GameRun& operator=(const GameRun&) = delete;
@@ -101,8 +104,9 @@ class SdkTest : public ::testing::Test {
   void TearDown() override;
 
   // A new run on the test's data folder; the previous run ends first (as the app would quit)
-  // and the facade is reset, as a new process would start.
-  GameRun& NewRun();
+  // and the facade is reset, as a new process would start. A transport stands in for the HTTP
+  // client (GameRun).
+  GameRun& NewRun(std::unique_ptr<platform::RequestTransport> transport = nullptr);
   // A new run whose host has started the SDK and reached ready.
   GameRun& StartGame(const std::function<void(PlovanSDK::PlovanSDKManager&)>& configure = {});
   // The same on another device: its own data folder and a device id of its own.

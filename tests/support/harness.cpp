@@ -39,7 +39,9 @@ void Harness::MakeEngine() {
     settings.secureBackend = platform::SecureStore::Backend::File;
     settings.applicationId = "kivanta-test";
     settings.testAds = options.ads;
+    settings.testStore = options.store;
     settings.openUrl = platform::KeepLinksOnly;
+    settings.machineIdPath = options.machineIdPath;
     platform::InstallServices(*engine_, settings);
     if (auto* device = engine_->FindService<platform::Device>()) {
       device->SetReachabilityOverride(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -117,6 +119,10 @@ bool Harness::Tap(std::string_view objectName) {
   return true;
 }
 
+void Harness::PressBack() {
+  PressKey(platform::KeyCode::Escape);
+}
+
 void Harness::Drag(platform::Vector2 from, platform::Vector2 to, int frames) {
   using platform::PointerEvent;
   engine_->input().QueuePointer({PointerEvent::Type::Down, 0, from});
@@ -147,6 +153,18 @@ platform::Vector2 Harness::ScreenPointOf(std::string_view objectName) const {
     return {};
   }
   return ScreenPointOf(object->transform().position());
+}
+
+void Harness::Type(std::string_view text) {
+  engine_->input().QueueText(std::string(text));
+  Step();
+}
+
+void Harness::PressKey(platform::KeyCode key) {
+  engine_->input().QueueKeyDown(key);
+  Step();
+  engine_->input().QueueKeyUp(key);
+  Step();
 }
 
 void Harness::TapAt(platform::Vector2 screenPosition) {

@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include "platform/ads/test_ad_network.h"
+#include "platform/billing/test_store.h"
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
+#include "platform/core/input.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -25,10 +27,15 @@ struct HarnessOptions {
   // A data folder that outlives the harness, for a later run on the same data; empty: a
   // temporary one of the harness's own.
   std::string dataDir{};
+  // Where the device's identity is read with allServices; empty: the machine's own. A path that
+  // does not exist gives the data folder a device id of its own (another device).
+  std::string machineIdPath{};
   // The ad network's settings with allServices: consent given and no fill, so that no ad shows
   // unless a test scripts one (TestAdNetwork::Find()->script()).
   platform::TestAdNetworkSettings ads{
       .dataDir = {}, .consent = platform::TestAdConsent::Given, .fill = false};
+  // The test store's settings with allServices (its data folder is the harness's).
+  platform::TestStoreSettings store{};
 };
 
 // An engine on a manual clock and a manual wall clock, with a temporary data folder. Time moves
@@ -67,6 +74,13 @@ class Harness {
   // dispatch (two frames). False when there is no such object.
   bool Tap(std::string_view objectName);
   void TapAt(platform::Vector2 screenPosition);
+  // Typing: the text reaches the focused field in the next frame, as a keyboard gives it.
+  void Type(std::string_view text);
+  // A key pressed in one frame and let go in the next.
+  void PressKey(platform::KeyCode key);
+  // The back key (Escape) pressed and released, a frame each.
+  void PressBack();
+
   // A press at `from`, `frames` moves on the way to `to` (the last one there) and the release
   // at `to`, one frame each, through the real pointer dispatch.
   void Drag(platform::Vector2 from, platform::Vector2 to, int frames = 5);

@@ -25,9 +25,10 @@ FuzzRun::FuzzRun(RunOptions options) {
   platform::DeviceSettings device;
   device.dataPath = data_dir_.path();
   device.reachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
-  engine_->AddService(std::make_unique<platform::Device>(device));
+  device.openUrl = platform::KeepLinksOnly;
+  device_ = &engine_->AddService(std::make_unique<platform::Device>(device));
   // SQLite's in-memory database: the store's own code, without a file per input.
-  engine_->AddService(std::make_unique<platform::PrefStore>(":memory:"));
+  prefs_ = &engine_->AddService(std::make_unique<platform::PrefStore>(":memory:"));
   if (options.secureStore) {
     engine_->AddService(std::make_unique<platform::SecureStore>(
         data_dir_.path(), "kivanta-fuzz", platform::SecureStore::Backend::File));
@@ -62,8 +63,14 @@ namespace {
 class RoutineRunner : public platform::Component {};
 }  // namespace
 
+bool RunToEnd(FuzzRun& run, platform::Routine routine, int maxFrames) {
+  auto* runner = platform::CreateGameObject("FuzzRoutine")->AddComponent<RoutineRunner>();
+  const platform::Coroutine handle = runner->StartCoroutine(std::move(routine));
+  return run.StepUntil([&] { return handle.IsDone(); }, maxFrames);
+}
+
 bool RunAnswering(FuzzRun& run, platform::Routine routine,
-                  const std::vector<std::string_view>& replies, int maxFrames) {
+                  const std::vector<std::string_view>& replies, long status, int maxFrames) {
   FakeTransport* transport = run.transport();
   Check(transport != nullptr, "RunAnswering needs the fake transport");
   auto* runner = platform::CreateGameObject("FuzzRoutine")->AddComponent<RoutineRunner>();
@@ -72,7 +79,7 @@ bool RunAnswering(FuzzRun& run, platform::Routine routine,
   for (int frame = 0; frame < maxFrames; ++frame) {
     while (transport->Waiting() > 0) {
       if (next < replies.size()) {
-        transport->Answer(200, replies[next++]);
+        transport->Answer(status, replies[next++]);
       } else {
         transport->FailNext();
       }
@@ -81,6 +88,26 @@ bool RunAnswering(FuzzRun& run, platform::Routine routine,
     run.Step();
   }
   return handle.IsDone();
+}
+
+std::string ActionOf(std::string_view url) {
+  const std::size_t start = url.find("?action=");
+  if (start == std::string_view::npos) return {};
+  const std::size_t from = start + 8;
+  return std::string(url.substr(from, url.find('&', from) - from));
+}
+
+void AnswerFuzzedAction(FuzzRun& run, std::string fuzzedAction, long status, std::string body,
+                        std::function<std::string(const std::string& action)> goodReply) {
+  FakeTransport* transport = run.transport();
+  Check(transport != nullptr, "AnswerFuzzedAction needs the fake transport");
+  transport->AnswerAsSent([fuzzedAction = std::move(fuzzedAction), status, body = std::move(body),
+                           goodReply = std::move(goodReply)](
+                              const platform::WebRequestState& request) -> FakeTransport::Reply {
+    const std::string action = ActionOf(request.url);
+    if (action == fuzzedAction) return {status, body};
+    return {200, goodReply(action)};
+  });
 }
 
 std::vector<std::string_view> SplitParts(std::string_view input) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,11 +11,18 @@
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
 #include "platform/core/routine.h"
-#include "tests/fuzz/support/fake_transport.h"
+#include "tests/support/fake_transport.h"
 #include "tests/support/temp_dir.h"
+
+namespace platform {
+class Device;
+class PrefStore;
+}  // namespace platform
 
 // What every fuzz target shares: a fresh engine per input, and the ways inputs reach it.
 namespace kvfuzz {
+
+using kvtest::FakeTransport;
 
 struct RunOptions {
   bool secureStore = false;  // protected storage in the data folder's file
@@ -24,8 +32,9 @@ struct RunOptions {
 };
 
 // One run of the game for one input: an engine on a manual clock and a manual wall clock (fixed
-// at a known date), device facts with a temporary private folder, the preferences in memory,
-// and the services asked for. Nothing outlives it: the folder goes with it.
+// at a known date), device facts with a temporary private folder (links are kept, never opened),
+// the preferences in memory, and the services asked for. Nothing outlives it: the folder goes
+// with it.
 class FuzzRun {
  public:
   explicit FuzzRun(RunOptions options = {});
@@ -36,6 +45,8 @@ class FuzzRun {
   platform::Engine& engine() { return *engine_; }
   platform::ManualClock& clock() { return clock_; }
   const std::string& dataDir() const { return data_dir_.path(); }
+  platform::Device& device() { return *device_; }
+  platform::PrefStore& prefs() { return *prefs_; }
   // The transport (RunOptions::transport); nullptr without one.
   FakeTransport* transport() { return transport_; }
 
@@ -56,14 +67,29 @@ class FuzzRun {
   platform::ManualWallClock wall_clock_;
   kvtest::TempDir data_dir_;
   std::unique_ptr<platform::Engine> engine_;
+  platform::Device* device_ = nullptr;
+  platform::PrefStore* prefs_ = nullptr;
   FakeTransport* transport_ = nullptr;
 };
 
+// Runs a routine on an object of its own until it ends. Returns whether it ended within the
+// frame limit.
+bool RunToEnd(FuzzRun& run, platform::Routine routine, int maxFrames = 600);
+
 // Runs a routine on an object of its own, answering every request it sends, in order, with the
-// next reply (status 200) and failing those beyond the last as connection errors, until it
-// ends. Needs RunOptions::transport. Returns whether it ended within the frame limit.
+// next reply (and that status) and failing those beyond the last as connection errors, until
+// it ends. Needs RunOptions::transport. Returns whether it ended within the frame limit.
 bool RunAnswering(FuzzRun& run, platform::Routine routine,
-                  const std::vector<std::string_view>& replies, int maxFrames = 600);
+                  const std::vector<std::string_view>& replies, long status = 200,
+                  int maxFrames = 600);
+
+// The action name of a request URL ("...?action=name&..."); empty when it names none.
+std::string ActionOf(std::string_view url);
+
+// Answers every request as it is sent (needs RunOptions::transport): the fuzzed action's with
+// the status and body, every other one with status 200 and goodReply(its action).
+void AnswerFuzzedAction(FuzzRun& run, std::string fuzzedAction, long status, std::string body,
+                        std::function<std::string(const std::string& action)> goodReply);
 
 // The whole input as text.
 inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
@@ -88,6 +114,10 @@ void WriteFile(const std::string& path, std::string_view bytes);
 [[noreturn]] void Fail(std::string_view what);
 inline void Check(bool holds, std::string_view what) {
   if (!holds) Fail(what);
+}
+// The same for targets whose checks read as plain conditions: the stack trace names the line.
+inline void Require(bool holds) {
+  Check(holds, "a required condition does not hold");
 }
 
 }  // namespace kvfuzz

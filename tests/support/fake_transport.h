@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,12 +9,20 @@
 
 #include "platform/net/request_transport.h"
 
-namespace kvfuzz {
+namespace kvtest {
 
-// The requests of a fuzzed run: each waits in flight until the target answers it with a body
-// it chose, and its completion runs in the next network phase, as the HTTP client's would.
+// The engine's transport for runs that answer their requests themselves (fuzz targets, tests
+// of what a failing transport does): each request waits in flight until it is answered with a
+// body of the caller's choosing or failed (or is answered as it is sent, see AnswerAsSent), and
+// its completion runs in the next network phase, as the HTTP client's would.
 class FakeTransport : public platform::RequestTransport {
  public:
+  struct Reply {
+    long status = 200;
+    std::string body;
+  };
+  using ReplyFor = std::function<Reply(const platform::WebRequestState&)>;
+
   void Start(const std::shared_ptr<platform::WebRequestState>& state) override;
   void OnPhase(platform::FramePhase phase) override;
 
@@ -26,15 +35,22 @@ class FakeTransport : public platform::RequestTransport {
   bool Answer(long status, std::string_view body);
   // The oldest waiting request fails as a connection error; false when none waits.
   bool FailNext();
+  // While set, every request sent from now on is answered at once with the reply it gives for
+  // that request; empty (the default), requests wait for Answer or FailNext.
+  void AnswerAsSent(ReplyFor replyFor) { reply_for_ = std::move(replyFor); }
   // Every request sent so far, answered or not.
   const std::vector<std::shared_ptr<platform::WebRequestState>>& Sent() const { return sent_; }
 
  private:
   void DropFinished();
+  void Complete(std::shared_ptr<platform::WebRequestState> state, long status,
+                std::string_view body);
+
+  ReplyFor reply_for_;
 
   std::vector<std::shared_ptr<platform::WebRequestState>> waiting_;
   std::vector<std::shared_ptr<platform::WebRequestState>> undelivered_;
   std::vector<std::shared_ptr<platform::WebRequestState>> sent_;
 };
 
-}  // namespace kvfuzz
+}  // namespace kvtest

@@ -1,4 +1,4 @@
-#include "tests/fuzz/support/fake_transport.h"
+#include "tests/support/fake_transport.h"
 
 #include <algorithm>
 
@@ -6,11 +6,16 @@
 #include "platform/net/transfer_error.h"
 #include "platform/net/web_request.h"
 
-namespace kvfuzz {
+namespace kvtest {
 
 void FakeTransport::Start(const std::shared_ptr<platform::WebRequestState>& state) {
-  waiting_.push_back(state);
   sent_.push_back(state);
+  if (reply_for_) {
+    const Reply reply = reply_for_(*state);
+    Complete(state, reply.status, reply.body);
+    return;
+  }
+  waiting_.push_back(state);
 }
 
 void FakeTransport::DropFinished() {
@@ -32,6 +37,12 @@ bool FakeTransport::Answer(long status, std::string_view body) {
   if (waiting_.empty()) return false;
   std::shared_ptr<platform::WebRequestState> state = waiting_.front();
   waiting_.erase(waiting_.begin());
+  Complete(std::move(state), status, body);
+  return true;
+}
+
+void FakeTransport::Complete(std::shared_ptr<platform::WebRequestState> state, long status,
+                             std::string_view body) {
   state->done = true;
   state->responseCode = status;
   if (body.size() > state->maxReplyBytes) {
@@ -44,7 +55,6 @@ bool FakeTransport::Answer(long status, std::string_view body) {
     if (status >= 400) state->error = "HTTP/1.1 " + std::to_string(status);
   }
   undelivered_.push_back(std::move(state));
-  return true;
 }
 
 bool FakeTransport::FailNext() {
@@ -73,4 +83,4 @@ void FakeTransport::OnPhase(platform::FramePhase phase) {
   }
 }
 
-}  // namespace kvfuzz
+}  // namespace kvtest

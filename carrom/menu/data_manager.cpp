@@ -191,9 +191,9 @@ void DataManager::updateProfileAvatarWithIndex(int avIndex) {
 }
 
 void DataManager::failedFb() {
-  static constexpr std::array<const char*, 5> kTexts = {
-      "Something went wrong", "Login Failed", "TimeOut, Please try later", "Unable to connect",
-      "Service Unavailable"};
+  static constexpr std::array<const char*, 5> kTexts = {"Something went wrong", "Login Failed",
+                                                        "TimeOut, Please try later",
+                                                        "Unable to connect", "Service Unavailable"};
   if (PopupManager* popups = popupManager.Get()) popups->hideLoading();
   const int pick = platform::Engine::Current().random().Range(0, static_cast<int>(kTexts.size()));
   if (GameInfoBanner* banner = alertBanner.Get()) {

@@ -41,29 +41,29 @@ void BuildTopBar(GameObject* root, DataManager& menu) {
   platform::Place(&choose->gameObject(), {0, 0.5f}, {64, 64}, {160, -40});
   platform::BindClick(choose, &menu, &DataManager::showProfilePopup);
 
-  platform::Image* coins = platform::MakePanel(header, "CoinHolder", Color::White().WithAlpha(0.12f),
-                                               platform::Sprite::RoundedRect(40));
+  platform::Image* coins = platform::MakePanel(
+      header, "CoinHolder", Color::White().WithAlpha(0.12f), platform::Sprite::RoundedRect(40));
   platform::Place(&coins->gameObject(), {0.5f, 0.5f}, {340, 100});
-  platform::Image* coinIcon =
-      platform::MakeIcon(&coins->gameObject(), "CoinIcon", platform::IconKind::Coin, Theme::kAccent, 70);
+  platform::Image* coinIcon = platform::MakeIcon(&coins->gameObject(), "CoinIcon",
+                                                 platform::IconKind::Coin, Theme::kAccent, 70);
   platform::Place(&coinIcon->gameObject(), {0, 0.5f}, {70, 70}, {20, 0});
-  platform::Text* value = platform::MakeText(&coins->gameObject(), "txt_CoinValue",
-                                             std::to_string(hub::TQ_StatsData::Coins()),
-                                             Theme::kTitle, Color::White());
+  platform::Text* value =
+      platform::MakeText(&coins->gameObject(), "txt_CoinValue",
+                         std::to_string(hub::TQ_StatsData::Coins()), Theme::kTitle, Color::White());
   platform::Stretch(&value->gameObject(), 100, 0, 20, 0);
   top->txt_CoinValue = value;
   top->buttonCoin = &coins->gameObject();
 
-  platform::Button* update =
-      platform::MakeButton(header, "DownloadUpdate", "Update", {}, platform::ButtonStyle::Secondary);
+  platform::Button* update = platform::MakeButton(header, "DownloadUpdate", "Update", {},
+                                                  platform::ButtonStyle::Secondary);
   platform::Place(&update->gameObject(), {0.72f, 0.5f}, {170, 90});
   update->gameObject().SetActive(false);
   top->downloadUpdate = &update->gameObject();
   if (PopupManager* popups = menu.popupManager.Get())
     platform::BindClick(update, popups, &PopupManager::showUpdateAvailable);
 
-  platform::Button* hub = platform::MakeIconButton(header, "HubButton", platform::IconKind::Home,
-                                                   {}, 120);
+  platform::Button* hub =
+      platform::MakeIconButton(header, "HubButton", platform::IconKind::Home, {}, 120);
   platform::Place(&hub->gameObject(), {1, 0.5f}, {120, 120}, {-40, 0});
   platform::BindClick(hub, top, &Global_Topbar::Click_Sudoku);
 
@@ -115,13 +115,13 @@ void BuildBottomBar(GameObject* root, DataManager& menu) {
         platform::MakeButton(&bar->gameObject(), tab.name, "", {}, platform::ButtonStyle::Flat);
     platform::Place(&button->gameObject(), {0, 0.5f}, {width - 12, kBottomBarHeight - 24},
                     {width * static_cast<float>(i) + 6, 0});
-    platform::Image* background = platform::MakePanel(&button->gameObject(), "TabBg",
-                                                      kTabUnselected,
-                                                      platform::Sprite::RoundedRect(Theme::kRadius));
+    platform::Image* background =
+        platform::MakePanel(&button->gameObject(), "TabBg", kTabUnselected,
+                            platform::Sprite::RoundedRect(Theme::kRadius));
     background->SetRaycastTarget(false);
     bottom->*tab.background = background;
-    platform::Image* icon = platform::MakeIcon(&button->gameObject(), "Icon", tab.icon,
-                                               Color::White(), 64);
+    platform::Image* icon =
+        platform::MakeIcon(&button->gameObject(), "Icon", tab.icon, Color::White(), 64);
     platform::Place(&icon->gameObject(), {0.5f, 0.62f}, {64, 64});
     platform::Text* label = platform::MakeText(&button->gameObject(), "Label", tab.label,
                                                Theme::kCaption, Color::White());

@@ -1,8 +1,8 @@
+#include "app/profile/tq_stats_data.h"
 #include "app/widgets/rotate_object.h"
 #include "carrom/feedback/cheers_manager.h"
 #include "carrom/feedback/game_info_banner.h"
 #include "carrom/looks/look_catalogue.h"
-#include "app/profile/tq_stats_data.h"
 #include "carrom/menu/data_manager.h"
 #include "carrom/menu/disconnected_checker.h"
 #include "carrom/menu/full_view_animator.h"
@@ -124,10 +124,9 @@ void AddBackKey(GameObject* root, DataManager& menu) {
 namespace menu_build {
 
 GameObject* View(GameObject* root, const std::string& name) {
-  platform::Image* view =
-      platform::MakePanel(root, name, Color::White(),
-                          platform::Sprite::Gradient(Color::FromBytes(46, 64, 87),
-                                                     Color::FromBytes(22, 30, 44)));
+  platform::Image* view = platform::MakePanel(
+      root, name, Color::White(),
+      platform::Sprite::Gradient(Color::FromBytes(46, 64, 87), Color::FromBytes(22, 30, 44)));
   view->gameObject().SetActive(false);
   return &view->gameObject();
 }

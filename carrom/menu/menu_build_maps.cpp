@@ -20,8 +20,8 @@ constexpr Color kCard = Color::FromBytes(0xF4, 0xE3, 0xC1);
 constexpr Color kCardText = Color::FromBytes(0x5A, 0x3A, 0x1E);
 
 LevelCardBtn* Card(GameObject* page, CampaignMap& map, const std::string& prefix, int k) {
-  platform::Button* button = platform::MakeButton(page, prefix + "Card" + std::to_string(k + 1),
-                                                  "", {}, platform::ButtonStyle::Flat);
+  platform::Button* button = platform::MakeButton(page, prefix + "Card" + std::to_string(k + 1), "",
+                                                  {}, platform::ButtonStyle::Flat);
   const float x = 0.2f + 0.3f * static_cast<float>(k % 3);
   const float y = 0.87f - 0.25f * static_cast<float>(k / 3);
   platform::Place(&button->gameObject(), {x, y}, {270, 250});
@@ -50,15 +50,16 @@ LevelCardBtn* Card(GameObject* page, CampaignMap& map, const std::string& prefix
   const std::pair<platform::Handle<GameObject> LevelCardBtn::*, float> stars[] = {
       {&LevelCardBtn::star1, 0.25f}, {&LevelCardBtn::star2, 0.5f}, {&LevelCardBtn::star3, 0.75f}};
   for (std::size_t i = 0; i < std::size(stars); ++i) {
-    platform::Image* holder = platform::MakeIcon(&button->gameObject(), "StarHolder" + std::to_string(i + 1),
-                                                 platform::IconKind::Star,
-                                                 kCardText.WithAlpha(0.25f), 60);
+    platform::Image* holder =
+        platform::MakeIcon(&button->gameObject(), "StarHolder" + std::to_string(i + 1),
+                           platform::IconKind::Star, kCardText.WithAlpha(0.25f), 60);
     platform::Place(&holder->gameObject(), {stars[i].second, 0.22f}, {60, 60});
     platform::Image* star = platform::MakeIcon(&holder->gameObject(), "Star",
                                                platform::IconKind::Star, Theme::kAccent, 60);
     (card->*stars[i].first) = &star->gameObject();
-    (i == 0 ? card->star1Holder : i == 1 ? card->star2Holder : card->star3Holder) =
-        &holder->gameObject();
+    (i == 0   ? card->star1Holder
+     : i == 1 ? card->star2Holder
+              : card->star3Holder) = &holder->gameObject();
   }
   platform::Handle<CampaignMap> mapHandle(&map);
   platform::Handle<LevelCardBtn> cardHandle(card);
@@ -92,11 +93,14 @@ void BuildTargetPopup(GameObject* view, DataManager& menu, CampaignMap& map,
   for (const Target& target : targets) {
     GameObject* holder = platform::MakeRect(parts.card, target.name);
     platform::Place(holder, {target.x, 0.55f}, {240, 240});
-    platform::Image* disc = platform::MakePanel(holder, "Disc", target.colour, platform::Sprite::Circle());
+    platform::Image* disc =
+        platform::MakePanel(holder, "Disc", target.colour, platform::Sprite::Circle());
     platform::Place(&disc->gameObject(), {0.5f, 0.62f}, {130, 130});
-    platform::Text* count = platform::MakeText(&disc->gameObject(), "Count", "", Theme::kTitle,
-                                               target.colour == Theme::kText ? Color::White() : Theme::kText);
-    Label(holder, "Caption", target.caption, {0.5f, 0.12f}, {240, 60}, Theme::kBody, Theme::kTextMuted);
+    platform::Text* count =
+        platform::MakeText(&disc->gameObject(), "Count", "", Theme::kTitle,
+                           target.colour == Theme::kText ? Color::White() : Theme::kText);
+    Label(holder, "Caption", target.caption, {0.5f, 0.12f}, {240, 60}, Theme::kBody,
+          Theme::kTextMuted);
     if (std::string(target.name) == "TargetBlack") {
       popup->targetBlack = holder;
       popup->targetBlackText = count;
@@ -111,7 +115,8 @@ void BuildTargetPopup(GameObject* view, DataManager& menu, CampaignMap& map,
   Action(parts.card, prefix + "Ready", "Play", {0.5f, 0.25f}, {520, 140},
          platform::WeakCall(&map, &CampaignMap::whichTargetReadyAction));
   Action(parts.card, prefix + "Close", "Close", {0.5f, 0.08f}, {400, 100},
-         platform::WeakCall(&map, &CampaignMap::whichTargetCloseAction), platform::ButtonStyle::Flat);
+         platform::WeakCall(&map, &CampaignMap::whichTargetCloseAction),
+         platform::ButtonStyle::Flat);
   (void)menu;
 }
 
@@ -131,9 +136,9 @@ void BuildMap(GameObject* root, DataManager& menu, LEVEL_FROM levelFrom) {
   auto* sync = view->AddComponent<txtSync_levelOn>();
   sync->lEVEL_FROM = levelFrom;
   sync->thisText = next;
-  platform::Image* track = platform::MakePanel(view, prefix + "ProgressTrack",
-                                               Color::White().WithAlpha(0.15f),
-                                               platform::Sprite::RoundedRect(20));
+  platform::Image* track =
+      platform::MakePanel(view, prefix + "ProgressTrack", Color::White().WithAlpha(0.15f),
+                          platform::Sprite::RoundedRect(20));
   platform::Place(&track->gameObject(), {0.5f, 0.82f}, {800, 40});
   platform::Image* fill = platform::MakePanel(&track->gameObject(), "Fill", Theme::kAccent,
                                               platform::Sprite::RoundedRect(20));
@@ -150,24 +155,24 @@ void BuildMap(GameObject* root, DataManager& menu, LEVEL_FROM levelFrom) {
   for (int k = 0; k < CampaignMap::kCardsPerPage; ++k)
     holder->levelCardsList.emplace_back(Card(page, *map, prefix, k));
 
-  map->currentSetOnTxt = Label(view, prefix + "LastPage", "", {0.3f, 0.2f}, {460, 60},
-                               Theme::kBody, Color::White());
+  map->currentSetOnTxt =
+      Label(view, prefix + "LastPage", "", {0.3f, 0.2f}, {460, 60}, Theme::kBody, Color::White());
   map->currentSetSelectedTxt = Label(view, prefix + "CurrentPage", "", {0.7f, 0.2f}, {460, 60},
                                      Theme::kBody, Color::White());
-  platform::Button* prev = platform::MakeIconButton(view, prefix + "Prev", platform::IconKind::Back,
-                                                    {}, 110);
+  platform::Button* prev =
+      platform::MakeIconButton(view, prefix + "Prev", platform::IconKind::Back, {}, 110);
   platform::Place(&prev->gameObject(), {0.1f, 0.2f}, {110, 110});
   platform::BindClick(prev, map, &CampaignMap::previousLevelAction);
   map->prevBtn = &prev->gameObject();
-  platform::Button* nextPage = platform::MakeIconButton(view, prefix + "Next",
-                                                        platform::IconKind::Play, {}, 110);
+  platform::Button* nextPage =
+      platform::MakeIconButton(view, prefix + "Next", platform::IconKind::Play, {}, 110);
   platform::Place(&nextPage->gameObject(), {0.9f, 0.2f}, {110, 110});
   platform::BindClick(nextPage, map, &CampaignMap::nextLevelAction);
   map->nextBtn = &nextPage->gameObject();
 
   if (!basic) {
-    platform::Button* info = platform::MakeIconButton(view, "AdvancedInfoButton",
-                                                      platform::IconKind::Hint, {}, 100);
+    platform::Button* info =
+        platform::MakeIconButton(view, "AdvancedInfoButton", platform::IconKind::Hint, {}, 100);
     platform::Place(&info->gameObject(), {0.92f, 0.86f}, {100, 100});
     platform::BindClick(info, map, &CampaignMap::showInfoView);
     PopupParts panel = Popup(view, "AdvancedInfoView", {860, 700},

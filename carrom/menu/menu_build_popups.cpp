@@ -66,18 +66,33 @@ void BuildPracticePopup(GameObject* root, DataManager& menu, PopupManager& popup
     platform::Handle<platform::Text> PracticeManager::*text;
   };
   const Choice choices[] = {
-      {"ModeLocal", "Two players", {0.27f, 0.7f}, &PracticeManager::localClickAction,
-       &PracticeManager::local, &PracticeManager::localText},
-      {"ModeCpu", "Computer", {0.73f, 0.7f}, &PracticeManager::cpuClickAction,
-       &PracticeManager::cpu, &PracticeManager::cpuText},
-      {"StyleFree", "Free style", {0.27f, 0.5f}, &PracticeManager::freeStyleClickAction,
-       &PracticeManager::freestyle, &PracticeManager::freestyleText},
-      {"StyleBlackWhite", "Black & white", {0.73f, 0.5f}, &PracticeManager::blackwhiteClickAction,
-       &PracticeManager::blackwhite, &PracticeManager::blackwhiteText},
+      {"ModeLocal",
+       "Two players",
+       {0.27f, 0.7f},
+       &PracticeManager::localClickAction,
+       &PracticeManager::local,
+       &PracticeManager::localText},
+      {"ModeCpu",
+       "Computer",
+       {0.73f, 0.7f},
+       &PracticeManager::cpuClickAction,
+       &PracticeManager::cpu,
+       &PracticeManager::cpuText},
+      {"StyleFree",
+       "Free style",
+       {0.27f, 0.5f},
+       &PracticeManager::freeStyleClickAction,
+       &PracticeManager::freestyle,
+       &PracticeManager::freestyleText},
+      {"StyleBlackWhite",
+       "Black & white",
+       {0.73f, 0.5f},
+       &PracticeManager::blackwhiteClickAction,
+       &PracticeManager::blackwhite,
+       &PracticeManager::blackwhiteText},
   };
   for (const Choice& choice : choices) {
-    platform::Button* button =
-        Action(parts.card, choice.name, "", choice.anchor, {380, 140}, {});
+    platform::Button* button = Action(parts.card, choice.name, "", choice.anchor, {380, 140}, {});
     if (auto* image = button->gameObject().GetComponent<platform::Image>()) {
       image->SetColor(Theme::kPrimary);
     }
@@ -94,8 +109,8 @@ void BuildPracticePopup(GameObject* root, DataManager& menu, PopupManager& popup
 }
 
 void BuildRateUs(GameObject* root, DataManager& menu, PopupManager& popups) {
-  PopupParts parts =
-      Popup(root, "RateUsPopup", {860, 640}, platform::WeakCall(&popups, &PopupManager::hideRateUs));
+  PopupParts parts = Popup(root, "RateUsPopup", {860, 640},
+                           platform::WeakCall(&popups, &PopupManager::hideRateUs));
   popups.rateUsPop = parts.popup;
   CardTitle(parts.card, "Enjoying Carrom?");
   Label(parts.card, "RateText", "A rating helps others find the game.", {0.5f, 0.58f}, {760, 120},
@@ -112,10 +127,10 @@ void BuildMessage(GameObject* root, PopupManager& popups) {
   auto* message = parts.popup->AddComponent<MessagePopup>();
   popups.messagePopup = message;
   message->title = CardTitle(parts.card, "");
-  message->messageHeader = Label(parts.card, "Header", "", {0.5f, 0.62f}, {760, 120},
-                                 Theme::kTitle, Theme::kText);
-  message->messageFooter = Label(parts.card, "Footer", "", {0.5f, 0.44f}, {760, 120},
-                                 Theme::kBody, Theme::kTextMuted);
+  message->messageHeader =
+      Label(parts.card, "Header", "", {0.5f, 0.62f}, {760, 120}, Theme::kTitle, Theme::kText);
+  message->messageFooter =
+      Label(parts.card, "Footer", "", {0.5f, 0.44f}, {760, 120}, Theme::kBody, Theme::kTextMuted);
   platform::Button* ok = Action(parts.card, "MessageButton", "", {0.5f, 0.16f}, {480, 130},
                                 platform::WeakCall(&popups, &PopupManager::hideMessagePopup));
   message->buttonText = ok->gameObject().GetComponentInChildren<platform::Text>();
@@ -128,8 +143,8 @@ void BuildUpdate(GameObject* root, PopupManager& popups) {
   popups.updateAvailable = update;
   update->appUrl = hub::InfoMaster::Instance()->appAndroidUrl;
   update->title = CardTitle(parts.card, "Update available");
-  update->version = Label(parts.card, "Version", "", {0.5f, 0.76f}, {760, 70}, Theme::kTitle,
-                          Theme::kPrimary);
+  update->version =
+      Label(parts.card, "Version", "", {0.5f, 0.76f}, {760, 70}, Theme::kTitle, Theme::kPrimary);
   update->desc = platform::MakeText(parts.card, "Description", "", Theme::kBody, Theme::kText,
                                     platform::TextAnchor::UpperLeft);
   platform::Place(&update->desc->gameObject(), {0.5f, 0.5f}, {760, 320});
@@ -156,10 +171,12 @@ void BuildAvatarPopup(GameObject* root, DataManager& menu) {
     const int index = static_cast<int>(i);
     platform::Button* button = platform::MakeButton(parts.card, "Avatar" + std::to_string(i), "",
                                                     {}, platform::ButtonStyle::Flat);
-    platform::Place(&button->gameObject(),
-                    {0.14f + 0.24f * static_cast<float>(i % 4), 0.55f - 0.14f * static_cast<float>(i / 4)},
-                    {160, 160});
-    platform::Image* picture = platform::MakePanel(&button->gameObject(), "Picture", Color::White());
+    platform::Place(
+        &button->gameObject(),
+        {0.14f + 0.24f * static_cast<float>(i % 4), 0.55f - 0.14f * static_cast<float>(i / 4)},
+        {160, 160});
+    platform::Image* picture =
+        platform::MakePanel(&button->gameObject(), "Picture", Color::White());
     picture->SetSprite(menu.avatarsSpriteList[i]);
     picture->SetRaycastTarget(false);
     platform::Image* tick = platform::MakeIcon(&button->gameObject(), "Tick",

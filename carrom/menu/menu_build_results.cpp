@@ -27,12 +27,12 @@ GameObject* ResultPanel(GameObject* root, SceneOverController& panel, const std:
                                   Theme::kHeadline, Theme::kText);
   heading->SetFontStyle(platform::FontStyle::Bold);
   platform::RectOf(&heading->gameObject()).SetAnchoredPosition({0, -90});
-  platform::Button* rematch = Action(&bg->gameObject(), name + "Rematch", "Rematch", {0.28f, 0},
-                                     {340, 120}, platform::WeakCall(&panel, &SceneOverController::Click_Rematch),
-                                     platform::ButtonStyle::Secondary);
+  platform::Button* rematch =
+      Action(&bg->gameObject(), name + "Rematch", "Rematch", {0.28f, 0}, {340, 120},
+             platform::WeakCall(&panel, &SceneOverController::Click_Rematch),
+             platform::ButtonStyle::Secondary);
   platform::RectOf(&rematch->gameObject()).SetAnchoredPosition({0, 60});
-  platform::Button* home = Action(&bg->gameObject(), name + "Home", "Home", {0.72f, 0},
-                                  {340, 120},
+  platform::Button* home = Action(&bg->gameObject(), name + "Home", "Home", {0.72f, 0}, {340, 120},
                                   platform::WeakCall(&panel, &SceneOverController::Click_Home));
   platform::RectOf(&home->gameObject()).SetAnchoredPosition({0, 60});
   platform::AddBackButton(*home);
@@ -41,7 +41,8 @@ GameObject* ResultPanel(GameObject* root, SceneOverController& panel, const std:
   return &scrim->gameObject();
 }
 
-GameObject* Star(GameObject* parent, const std::string& name, platform::Vector2 anchor, float size) {
+GameObject* Star(GameObject* parent, const std::string& name, platform::Vector2 anchor,
+                 float size) {
   platform::Image* star =
       platform::MakeIcon(parent, name, platform::IconKind::Star, Theme::kAccent, size);
   platform::Place(&star->gameObject(), anchor, {size, size});
@@ -82,14 +83,17 @@ void BuildResults(GameObject* root, DataManager& menu) {
   panel->crownImage = &crown->gameObject();
   GameObject* values = platform::MakeRect(card, "ValueHolder");
   platform::Place(values, {0.5f, 0.5f}, {760, 200});
-  Label(values, "LevelCaption", "Level", {0.25f, 0.75f}, {300, 60}, Theme::kBody, Theme::kTextMuted);
+  Label(values, "LevelCaption", "Level", {0.25f, 0.75f}, {300, 60}, Theme::kBody,
+        Theme::kTextMuted);
   panel->levelValue = Label(values, "LevelValue", "", {0.25f, 0.3f}, {300, 90}, Theme::kHeadline);
-  Label(values, "CoinsCaption", "Coins", {0.75f, 0.75f}, {300, 60}, Theme::kBody, Theme::kTextMuted);
+  Label(values, "CoinsCaption", "Coins", {0.75f, 0.75f}, {300, 60}, Theme::kBody,
+        Theme::kTextMuted);
   panel->coinsValue =
       Label(values, "CoinsValue", "", {0.75f, 0.3f}, {300, 90}, Theme::kHeadline, Theme::kAccent);
   panel->valueHolder = values;
-  platform::Button* next = Action(card, "NextLevelButton", "Next level", {0.5f, 0.3f}, {520, 130},
-                                  platform::WeakCall(panel, &SceneOverController::nextButtonAction));
+  platform::Button* next =
+      Action(card, "NextLevelButton", "Next level", {0.5f, 0.3f}, {520, 130},
+             platform::WeakCall(panel, &SceneOverController::nextButtonAction));
   panel->nextLevelBtn = &next->gameObject();
   platform::Button* share =
       platform::MakeIconButton(card, "ShareButton", platform::IconKind::Share, {}, 100);

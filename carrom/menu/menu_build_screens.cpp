@@ -63,8 +63,8 @@ void BuildHome(GameObject* root, DataManager& menu) {
 platform::Text* StatRow(GameObject* card, const std::string& name, const std::string& caption,
                         float anchorY) {
   Label(card, name + "Caption", caption, {0.3f, anchorY}, {520, 70}, Theme::kBody, kMuted);
-  platform::Text* value = Label(card, name, "", {0.75f, anchorY}, {420, 70}, Theme::kTitle,
-                                Color::White());
+  platform::Text* value =
+      Label(card, name, "", {0.75f, anchorY}, {420, 70}, Theme::kTitle, Color::White());
   value->SetFontStyle(platform::FontStyle::Bold);
   return value;
 }
@@ -96,8 +96,7 @@ void BuildProfile(GameObject* root, DataManager& menu) {
   for (std::size_t i = 0; i < profile->row_2B.coinsImageList.size(); ++i) {
     platform::Image* coin =
         platform::MakePanel(view, "PuckImage" + std::to_string(i), Color::White());
-    platform::Place(&coin->gameObject(), {0.17f + 0.11f * static_cast<float>(i), 0.47f},
-                    {96, 96});
+    platform::Place(&coin->gameObject(), {0.17f + 0.11f * static_cast<float>(i), 0.47f}, {96, 96});
     profile->row_2B.coinsImageList[i] = coin;
   }
   profile->row_2B.coinsColorName = Label(view, "PuckName", "", {0.5f, 0.43f}, {600, 50});
@@ -110,14 +109,13 @@ void BuildProfile(GameObject* root, DataManager& menu) {
 
 GameObject* SettingRow(GameObject* view, const std::string& name, const std::string& label,
                        float anchorY, std::function<void()> toggle) {
-  platform::Button* row =
-      Action(view, name, "", {0.5f, anchorY}, {900, 150}, std::move(toggle),
-             platform::ButtonStyle::Secondary);
+  platform::Button* row = Action(view, name, "", {0.5f, anchorY}, {900, 150}, std::move(toggle),
+                                 platform::ButtonStyle::Secondary);
   platform::Text* text = platform::MakeText(&row->gameObject(), "Label", label, Theme::kTitle,
                                             Theme::kText, platform::TextAnchor::MiddleLeft);
   platform::Stretch(&text->gameObject(), 60, 0, 200, 0);
-  platform::Image* on = platform::MakeIcon(&row->gameObject(), "On", platform::IconKind::Check,
-                                           Theme::kSuccess, 80);
+  platform::Image* on =
+      platform::MakeIcon(&row->gameObject(), "On", platform::IconKind::Check, Theme::kSuccess, 80);
   platform::Place(&on->gameObject(), {1, 0.5f}, {80, 80}, {-60, 0});
   platform::Image* off = platform::MakeIcon(&row->gameObject(), name + "Off",
                                             platform::IconKind::Close, Theme::kDanger, 80);
@@ -154,8 +152,8 @@ void BuildLocalView(GameObject* root, DataManager& menu) {
     platform::Image* avatar =
         platform::MakePanel(view, i == 0 ? "LocalP1Img" : "LocalP2Img", Color::White());
     platform::Place(&avatar->gameObject(), {x, 0.68f}, {260, 260});
-    platform::InputField* name = platform::MakeInputField(
-        view, i == 0 ? "InputP1" : "InputP2", placeholders[i]);
+    platform::InputField* name =
+        platform::MakeInputField(view, i == 0 ? "InputP1" : "InputP2", placeholders[i]);
     platform::Place(&name->gameObject(), {x, 0.56f}, {440, 120});
     name->SetCharacterLimit(20);
     (i == 0 ? home->localP1Img : home->localP2Img) = avatar;
@@ -163,7 +161,8 @@ void BuildLocalView(GameObject* root, DataManager& menu) {
   }
   Label(view, "Versus", "VS", {0.5f, 0.68f}, {140, 100}, Theme::kHeadline, Theme::kAccent);
   Action(view, "LocalFreeStyle", "Free style", {0.27f, 0.43f}, {440, 130},
-         platform::WeakCall(home, &UI_Manager::freeStyleSelected), platform::ButtonStyle::Secondary);
+         platform::WeakCall(home, &UI_Manager::freeStyleSelected),
+         platform::ButtonStyle::Secondary);
   Action(view, "LocalBlackWhite", "Black & white", {0.73f, 0.43f}, {440, 130},
          platform::WeakCall(home, &UI_Manager::blackWhiteSelected),
          platform::ButtonStyle::Secondary);
@@ -180,7 +179,8 @@ void BuildCpuView(GameObject* root, DataManager& menu) {
   cpu->SetSprite(menu.cpuSprite);
   platform::Place(&cpu->gameObject(), {0.5f, 0.66f}, {300, 300});
   Action(view, "CpuFreeStyle", "Free style", {0.27f, 0.48f}, {440, 130},
-         platform::WeakCall(home, &UI_Manager::freeStyleSelected), platform::ButtonStyle::Secondary);
+         platform::WeakCall(home, &UI_Manager::freeStyleSelected),
+         platform::ButtonStyle::Secondary);
   Action(view, "CpuBlackWhite", "Black & white", {0.73f, 0.48f}, {440, 130},
          platform::WeakCall(home, &UI_Manager::blackWhiteSelected),
          platform::ButtonStyle::Secondary);

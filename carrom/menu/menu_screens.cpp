@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "carrom/common/constants.h"
+#include "carrom/match/game_manager.h"
 #include "carrom/menu/data_manager.h"
 #include "carrom/menu/ui_manager.h"
-#include "carrom/match/game_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/text.h"
@@ -23,7 +23,8 @@ bool SettingOn(std::string_view key) {
 }
 
 void Flip(std::string_view key) {
-  platform::PlayerPrefs::SetString(key, SettingOn(key) ? Constants::FALSE_INT : Constants::TRUE_INT);
+  platform::PlayerPrefs::SetString(key,
+                                   SettingOn(key) ? Constants::FALSE_INT : Constants::TRUE_INT);
 }
 
 }  // namespace
@@ -33,14 +34,16 @@ std::string WinRateText(int won, int played) {
   const double rate = static_cast<double>(won) * 100.0 / static_cast<double>(played);
   // Seven significant digits in fixed notation, trailing zeros dropped.
   const double magnitude = std::fabs(rate);
-  const int integerDigits = magnitude < 1 ? 1 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+  const int integerDigits =
+      magnitude < 1 ? 1 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
   const int decimals = std::max(0, 7 - integerDigits);
   char buffer[64];
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, rate, std::chars_format::fixed, decimals);
   std::string text(buffer, result.ptr);
   if (text.find('.') != std::string::npos) {
-    while (text.back() == '0') text.pop_back();
+    while (text.back() == '0')
+      text.pop_back();
     if (text.back() == '.') text.pop_back();
   }
   if (text == "-0") text = "0";
@@ -57,7 +60,8 @@ void ProfileManager::setProfileUI() {
   if (platform::GameObject* container = row_1.userIdContainer.Get()) container->SetActive(false);
   if (platform::GameObject* container = row_1.loginContainer.Get()) container->SetActive(true);
   SetText(row_3.txt_totalWinnings, std::to_string(stats.winnings));
-  SetText(row_4.txt_gamesWon, std::to_string(stats.won) + " out of " + std::to_string(stats.played));
+  SetText(row_4.txt_gamesWon,
+          std::to_string(stats.won) + " out of " + std::to_string(stats.played));
   SetText(row_4.txt_bestStreak, std::to_string(stats.bestStreak));
   SetText(row_4.txt_winStreak, std::to_string(stats.streaks));
   SetText(row_4.txt_winRate, WinRateText(stats.won, stats.played) + "%");

@@ -215,7 +215,8 @@ std::string NumberedUpdateLines(const std::string& versionDesc) {
   int number = 1;
   while (true) {
     const std::size_t bar = versionDesc.find('|', start);
-    const std::string piece = versionDesc.substr(start, bar == std::string::npos ? bar : bar - start);
+    const std::string piece =
+        versionDesc.substr(start, bar == std::string::npos ? bar : bar - start);
     lines += std::to_string(number++) + ". " + piece + "\n";
     if (bar == std::string::npos) break;
     start = bar + 1;

@@ -150,7 +150,7 @@ void SceneOverController::animateLevelWon() {
   const int stars = LastGame().starsEarned;
   panel->transform().SetLocalScale({2, 2, 2});
   const platform::Handle<platform::GameObject>* pieces[] = {&star1Main, &star2Main, &star3Main,
-                                                           &nextLevelBtn, &crownImage};
+                                                            &nextLevelBtn, &crownImage};
   for (const auto* piece : pieces) {
     if (platform::GameObject* live = piece->Get()) {
       live->SetActive(false);
@@ -167,7 +167,8 @@ void SceneOverController::animateLevelWon() {
   sequence.AppendCallback([panel = platform::Handle<platform::GameObject>(panel)] {
     if (platform::GameObject* live = panel.Get()) live->SetActive(true);
   });
-  sequence.Append(platform::DOScale(panel->transform(), 1, 0.3f).SetEase(platform::Ease::OutBounce));
+  sequence.Append(
+      platform::DOScale(panel->transform(), 1, 0.3f).SetEase(platform::Ease::OutBounce));
   // Each piece: shown (with its clip) when earned, then grown to its size; a piece not earned
   // stays hidden while its time slot passes.
   auto piece = [&](const platform::Handle<platform::GameObject>& object, bool shown,

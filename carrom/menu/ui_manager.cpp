@@ -44,7 +44,8 @@ void UI_Manager::Start() {
     music->SetVolume(kMenuMusicVolume);
   }
   playMenuMusic();
-  if (platform::InputField* one = input_p1.Get()) one->SetText(PlovanSDK::Core::Player().Username());
+  if (platform::InputField* one = input_p1.Get())
+    one->SetText(PlovanSDK::Core::Player().Username());
   if (platform::InputField* two = input_p2.Get()) two->SetText(hub::TQ_StatsData::GuestName);
   Invoke("checkUpdates", 1, [this] { checkUpdates(); });
 }
@@ -67,7 +68,8 @@ void UI_Manager::startLocalMultiplayer() {
   // The typed name of player one is handed to the name change, whose request is never run:
   // the match shows the player's own name, and nothing is sent.
   if (platform::InputField* one = input_p1.Get()) {
-    [[maybe_unused]] platform::Routine unsent = PlovanSDK::Core::Player().SetUsername(one->text(), {});
+    [[maybe_unused]] platform::Routine unsent =
+        PlovanSDK::Core::Player().SetUsername(one->text(), {});
   }
   StartMatchOfMode(*this, GAME_MODE::LOCAL);
   platform::InputField* one = input_p1.Get();

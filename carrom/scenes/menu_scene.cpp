@@ -14,7 +14,8 @@ void BuildMainMenuCarromScene() {
   systems->AddComponent<ActiveSceneSetter>()->thisScene = SCENE_ON::HOME;
   // A new menu opens on its home screen at once; a kept one shows the screen it was left on.
   UI_Manager* home = menu.uiManager.Get();
-  if (home != nullptr && menu.screen_type == SCREEN_TYPE::HOME && !home->gameObject().activeSelf()) {
+  if (home != nullptr && menu.screen_type == SCREEN_TYPE::HOME &&
+      !home->gameObject().activeSelf()) {
     menu.hideALL();
     menu.resetTopBar();
     home->gameObject().SetActive(true);

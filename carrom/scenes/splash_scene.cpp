@@ -33,18 +33,19 @@ AdsSettingsManager* BuildAgeGate(GameObject* canvas) {
   platform::Place(&slider->gameObject(), {0.5f, 0.52f}, {720, 90});
   gate->sliderAge = slider;
   platform::Handle<AdsSettingsManager> handle(gate);
-  slider->onValueChanged.Subscribe([handle, slider = platform::Handle<platform::Slider>(slider)](float) {
-    AdsSettingsManager* live = handle.Get();
-    platform::Slider* control = slider.Get();
-    if (live != nullptr && control != nullptr) live->SliderValueChange(*control);
-  });
-  platform::Button* terms = platform::MakeButton(body, "BtnTerm", "Terms of use", {},
-                                                 platform::ButtonStyle::Flat);
+  slider->onValueChanged.Subscribe(
+      [handle, slider = platform::Handle<platform::Slider>(slider)](float) {
+        AdsSettingsManager* live = handle.Get();
+        platform::Slider* control = slider.Get();
+        if (live != nullptr && control != nullptr) live->SliderValueChange(*control);
+      });
+  platform::Button* terms =
+      platform::MakeButton(body, "BtnTerm", "Terms of use", {}, platform::ButtonStyle::Flat);
   platform::Place(&terms->gameObject(), {0.28f, 0.34f}, {380, 100});
   platform::BindClick(terms, gate, &AdsSettingsManager::TermsOfUseAction);
   gate->btnTerm = &terms->gameObject();
-  platform::Button* privacy = platform::MakeButton(body, "BtnPolicy", "Privacy policy", {},
-                                                   platform::ButtonStyle::Flat);
+  platform::Button* privacy =
+      platform::MakeButton(body, "BtnPolicy", "Privacy policy", {}, platform::ButtonStyle::Flat);
   platform::Place(&privacy->gameObject(), {0.72f, 0.34f}, {380, 100});
   platform::BindClick(privacy, gate, &AdsSettingsManager::PrivacyPolicyAction);
   gate->btnPolicy = &privacy->gameObject();
@@ -59,9 +60,9 @@ AdsSettingsManager* BuildAgeGate(GameObject* canvas) {
 
 void BuildSplashCarromScene() {
   GameObject* canvas = platform::MakeCanvas("CarromSplashCanvas");
-  platform::MakePanel(canvas, "Background", Color::White(),
-                      platform::Sprite::Gradient(Color::FromBytes(46, 64, 87),
-                                                 Color::FromBytes(22, 30, 44)));
+  platform::MakePanel(
+      canvas, "Background", Color::White(),
+      platform::Sprite::Gradient(Color::FromBytes(46, 64, 87), Color::FromBytes(22, 30, 44)));
   auto* splash = canvas->AddComponent<logo>();
   platform::Text* title = platform::MakeText(canvas, "Title", "Carrom", 120, Color::White());
   title->SetFontStyle(platform::FontStyle::Bold);
@@ -71,8 +72,8 @@ void BuildSplashCarromScene() {
       platform::MakeText(loading, "LoadingText", "Loading...", Theme::kTitle, Color::White());
   platform::Place(&loadingText->gameObject(), {0.5f, 0.45f}, {800, 80});
   splash->loadingView = loading;
-  platform::Text* message = platform::MakeText(canvas, "MessageText", "", Theme::kBody,
-                                               Color::White().WithAlpha(0.8f));
+  platform::Text* message =
+      platform::MakeText(canvas, "MessageText", "", Theme::kBody, Color::White().WithAlpha(0.8f));
   platform::Place(&message->gameObject(), {0.5f, 0.55f}, {900, 80});
   splash->messageText = message;
   GameObject* login = platform::MakeRect(canvas, "LoginView");

@@ -29,13 +29,18 @@ using platform::PlayerPrefs;
 
 class EndToEndTest : public CarromTest {
  protected:
-  // From the hub's card to a match of the menu button's kind, seated facing each other.
-  void OpenMatchFromTheHub(const std::string& button) {
+  // From the hub's card through the match set-up popup to a two-player match of the style
+  // chosen there, seated facing each other.
+  void OpenMatchFromTheHub(const std::string& style) {
     Open(hub::CoreScene::MainMenu);
     TapNamed("CarromCard");
     Settle();
     ASSERT_EQ(ActiveScene(), "MainMenu_Carrom");
-    TapNamed(button);
+    TapNamed("CustomMatchButton");
+    harness.StepSeconds(0.5);
+    TapNamed("ModeLocal");
+    TapNamed(style);
+    TapNamed("PracticeStart");
     Settle();
     ASSERT_EQ(ActiveScene(), "Game_Carrom");
     harness.StepSeconds(1.2);
@@ -57,7 +62,7 @@ class EndToEndTest : public CarromTest {
 };
 
 TEST_F(EndToEndTest, ATwoPlayerMatchFromTheHubsCardToItsEnd) {
-  OpenMatchFromTheHub("TwoPlayersButton");
+  OpenMatchFromTheHub("StyleFree");
   EXPECT_EQ(PlayerPrefs::GetInt("P"), 1);
   EXPECT_TRUE(LocalStorage::getInstance().isFreeStyle);
 
@@ -128,14 +133,20 @@ TEST_F(EndToEndTest, ATwoPlayerMatchFromTheHubsCardToItsEnd) {
   EXPECT_EQ(ActiveScene(), "MainMenu_Carrom");
   EXPECT_EQ(PlayerPrefs::GetInt("L"), 0);
   EXPECT_EQ(PlayerPrefs::GetInt("s"), 1);
-  // And the back key there returns to the hub.
+  // The back key on the carrom home asks whether to leave; the hub button goes to the hub.
   PressEscape();
+  harness.StepSeconds(0.6);
+  EXPECT_EQ(Menu().screen_type, SCREEN_TYPE::EXIT);
+  TapNamed("ExitNo");
+  harness.StepSeconds(0.6);
+  EXPECT_EQ(Menu().screen_type, SCREEN_TYPE::HOME);
+  TapNamed("HubButton");
   Settle();
   EXPECT_EQ(ActiveScene(), "MainMenu");
 }
 
 TEST_F(EndToEndTest, ABlackAndWhiteGameEndsAtTheLastBlackWithWhitesLeft) {
-  OpenMatchFromTheHub("BlackWhiteButton");
+  OpenMatchFromTheHub("StyleBlackWhite");
   EXPECT_FALSE(LocalStorage::getInstance().isFreeStyle);
   EXPECT_FALSE(Players().p1BlackTally->activeSelf()) << "player 1 plays white";
   EXPECT_TRUE(Players().p1WhiteTally->activeSelf());
@@ -153,7 +164,7 @@ TEST_F(EndToEndTest, ABlackAndWhiteGameEndsAtTheLastBlackWithWhitesLeft) {
   EXPECT_EQ(PlayerPrefs::GetInt("L"), 1);
   EXPECT_EQ(PlayerPrefs::GetInt("s"), 0);
   harness.StepSeconds(2.2);
-  EXPECT_EQ(ResultLine(), "Player 2 won!");
+  EXPECT_EQ(ResultLine(), "Player 2") << "the winner's panel names the winner";
   // The back key on the result panel is its Home button.
   PressEscape();
   Settle();

@@ -94,7 +94,7 @@ void DataManager::backButtonAction() {
     }
     return;
   }
-  resetTopBar();
+  if (Global_Topbar* bar = global_Topbar.Get()) bar->ShowHomeHeader();
   switch (screen_type) {
     case SCREEN_TYPE::HOME:
       showExitView();

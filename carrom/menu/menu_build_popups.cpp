@@ -131,9 +131,9 @@ void BuildMessage(GameObject* root, PopupManager& popups) {
       Label(parts.card, "Header", "", {0.5f, 0.62f}, {760, 120}, Theme::kTitle, Theme::kText);
   message->messageFooter =
       Label(parts.card, "Footer", "", {0.5f, 0.44f}, {760, 120}, Theme::kBody, Theme::kTextMuted);
-  platform::Button* ok = Action(parts.card, "MessageButton", "", {0.5f, 0.16f}, {480, 130},
+  platform::Button* ok = Action(parts.card, "MessageButton", "OK", {0.5f, 0.16f}, {480, 130},
                                 platform::WeakCall(&popups, &PopupManager::hideMessagePopup));
-  message->buttonText = ok->gameObject().GetComponentInChildren<platform::Text>();
+  message->buttonText = ok->gameObject().GetComponentInChildren<platform::Text>(true);
 }
 
 void BuildUpdate(GameObject* root, PopupManager& popups) {

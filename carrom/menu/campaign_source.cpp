@@ -1,5 +1,6 @@
 #include "carrom/menu/campaign_source.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/profile/tq_stats_data.h"
@@ -34,8 +35,10 @@ Lists& Of(LEVEL_FROM campaign) {
 }  // namespace
 
 int Progress(LEVEL_FROM campaign) {
-  return campaign == LEVEL_FROM::ORIGINAL ? hub::TQ_StatsData::levelOn()
-                                          : hub::TQ_StatsData::SklevelOn();
+  const int stored = campaign == LEVEL_FROM::ORIGINAL ? hub::TQ_StatsData::levelOn()
+                                                      : hub::TQ_StatsData::SklevelOn();
+  // A damaged store may hold anything; the maps count pages and card numbers from it.
+  return std::clamp(stored, 0, kMaxProgress);
 }
 
 int getCurrentLevelOnUI(LEVEL_FROM campaign) {

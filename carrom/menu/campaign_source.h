@@ -16,6 +16,9 @@ struct LayoutTargets {
   int white = 0;
 };
 
+// Progress stored outside 0..kMaxProgress reads as the nearest bound.
+inline constexpr int kMaxProgress = 1'000'000;
+
 // Levels cleared ("levelOn" basic, "SklevelOn" advanced).
 int Progress(LEVEL_FROM campaign);
 // The number of the open level: progress + 1.

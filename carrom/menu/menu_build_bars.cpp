@@ -30,7 +30,7 @@ void BuildTopBar(GameObject* root, DataManager& menu) {
   top->homeOnly.emplace_back(header);
   platform::Button* avatar =
       platform::MakeButton(header, "ProfileButton", "", {}, platform::ButtonStyle::Flat);
-  platform::Place(&avatar->gameObject(), {0, 0.5f}, {140, 140}, {40, 0});
+  Centre(&avatar->gameObject(), {0, 0.5f}, {140, 140}, {40, 0});
   platform::Image* picture = platform::MakePanel(&avatar->gameObject(), "Avatar", Color::White());
   picture->SetRaycastTarget(false);
   picture->SetSprite(menu.getAvatarImageForIndex(0));
@@ -38,15 +38,15 @@ void BuildTopBar(GameObject* root, DataManager& menu) {
   platform::BindClick(avatar, &menu, &DataManager::showProfileView);
   platform::Button* choose =
       platform::MakeIconButton(header, "AvatarChoiceButton", platform::IconKind::Pencil, {}, 64);
-  platform::Place(&choose->gameObject(), {0, 0.5f}, {64, 64}, {160, -40});
+  Centre(&choose->gameObject(), {0, 0.5f}, {64, 64}, {160, -40});
   platform::BindClick(choose, &menu, &DataManager::showProfilePopup);
 
   platform::Image* coins = platform::MakePanel(
       header, "CoinHolder", Color::White().WithAlpha(0.12f), platform::Sprite::RoundedRect(40));
-  platform::Place(&coins->gameObject(), {0.5f, 0.5f}, {340, 100});
+  Centre(&coins->gameObject(), {0.5f, 0.5f}, {340, 100});
   platform::Image* coinIcon = platform::MakeIcon(&coins->gameObject(), "CoinIcon",
                                                  platform::IconKind::Coin, Theme::kAccent, 70);
-  platform::Place(&coinIcon->gameObject(), {0, 0.5f}, {70, 70}, {20, 0});
+  Centre(&coinIcon->gameObject(), {0, 0.5f}, {70, 70}, {20, 0});
   platform::Text* value =
       platform::MakeText(&coins->gameObject(), "txt_CoinValue",
                          std::to_string(hub::TQ_StatsData::Coins()), Theme::kTitle, Color::White());
@@ -56,7 +56,7 @@ void BuildTopBar(GameObject* root, DataManager& menu) {
 
   platform::Button* update = platform::MakeButton(header, "DownloadUpdate", "Update", {},
                                                   platform::ButtonStyle::Secondary);
-  platform::Place(&update->gameObject(), {0.72f, 0.5f}, {170, 90});
+  Centre(&update->gameObject(), {0.72f, 0.5f}, {170, 90});
   update->gameObject().SetActive(false);
   top->downloadUpdate = &update->gameObject();
   if (PopupManager* popups = menu.popupManager.Get())
@@ -64,7 +64,7 @@ void BuildTopBar(GameObject* root, DataManager& menu) {
 
   platform::Button* hub =
       platform::MakeIconButton(header, "HubButton", platform::IconKind::Home, {}, 120);
-  platform::Place(&hub->gameObject(), {1, 0.5f}, {120, 120}, {-40, 0});
+  Centre(&hub->gameObject(), {1, 0.5f}, {120, 120}, {-40, 0});
   platform::BindClick(hub, top, &Global_Topbar::Click_Sudoku);
 
   // Title mode: the screen's name and the on-screen back button.
@@ -75,7 +75,7 @@ void BuildTopBar(GameObject* root, DataManager& menu) {
   platform::Stretch(&titleText->gameObject(), 180, 0, 180, 0);
   platform::Button* back =
       platform::MakeIconButton(title, "TopBarBack", platform::IconKind::Back, {}, 120);
-  platform::Place(&back->gameObject(), {0, 0.5f}, {120, 120}, {40, 0});
+  Centre(&back->gameObject(), {0, 0.5f}, {120, 120}, {40, 0});
   platform::BindClick(back, &menu, &DataManager::backButtonAction);
   title->SetActive(false);
   top->noHomeTextObj = title;
@@ -113,8 +113,8 @@ void BuildBottomBar(GameObject* root, DataManager& menu) {
     const Tab& tab = tabs[i];
     platform::Button* button =
         platform::MakeButton(&bar->gameObject(), tab.name, "", {}, platform::ButtonStyle::Flat);
-    platform::Place(&button->gameObject(), {0, 0.5f}, {width - 12, kBottomBarHeight - 24},
-                    {width * static_cast<float>(i) + 6, 0});
+    Centre(&button->gameObject(), {0, 0.5f}, {width - 12, kBottomBarHeight - 24},
+           {width * static_cast<float>(i) + 6, 0});
     platform::Image* background =
         platform::MakePanel(&button->gameObject(), "TabBg", kTabUnselected,
                             platform::Sprite::RoundedRect(Theme::kRadius));
@@ -122,10 +122,10 @@ void BuildBottomBar(GameObject* root, DataManager& menu) {
     bottom->*tab.background = background;
     platform::Image* icon =
         platform::MakeIcon(&button->gameObject(), "Icon", tab.icon, Color::White(), 64);
-    platform::Place(&icon->gameObject(), {0.5f, 0.62f}, {64, 64});
+    Centre(&icon->gameObject(), {0.5f, 0.62f}, {64, 64});
     platform::Text* label = platform::MakeText(&button->gameObject(), "Label", tab.label,
                                                Theme::kCaption, Color::White());
-    platform::Place(&label->gameObject(), {0.5f, 0.2f}, {width, 50});
+    Centre(&label->gameObject(), {0.5f, 0.2f}, {width, 50});
     platform::BindClick(button, bottom, tab.action);
   }
   bottom->setSelection(SCREEN_TYPE::HOME);

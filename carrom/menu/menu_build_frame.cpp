@@ -123,6 +123,13 @@ void AddBackKey(GameObject* root, DataManager& menu) {
 
 namespace menu_build {
 
+void Centre(GameObject* element, platform::Vector2 anchor, platform::Vector2 size,
+            platform::Vector2 position) {
+  platform::Place(element, anchor, size, position);
+  const auto pivot = [](float a) { return a == 0 || a == 1 ? a : 0.5f; };
+  platform::RectOf(element).SetPivot({pivot(anchor.x), pivot(anchor.y)});
+}
+
 GameObject* View(GameObject* root, const std::string& name) {
   platform::Image* view = platform::MakePanel(
       root, name, Color::White(),
@@ -143,7 +150,7 @@ platform::Button* Action(GameObject* parent, const std::string& name, const std:
                          platform::Vector2 anchor, platform::Vector2 size,
                          std::function<void()> onClick, platform::ButtonStyle style) {
   platform::Button* button = platform::MakeButton(parent, name, label, std::move(onClick), style);
-  platform::Place(&button->gameObject(), anchor, size);
+  Centre(&button->gameObject(), anchor, size);
   return button;
 }
 
@@ -151,7 +158,7 @@ platform::Text* Label(GameObject* parent, const std::string& name, const std::st
                       platform::Vector2 anchor, platform::Vector2 size, float fontSize,
                       Color color) {
   platform::Text* label = platform::MakeText(parent, name, text, fontSize, color);
-  platform::Place(&label->gameObject(), anchor, size);
+  Centre(&label->gameObject(), anchor, size);
   return label;
 }
 

@@ -24,7 +24,7 @@ LevelCardBtn* Card(GameObject* page, CampaignMap& map, const std::string& prefix
                                                   {}, platform::ButtonStyle::Flat);
   const float x = 0.2f + 0.3f * static_cast<float>(k % 3);
   const float y = 0.87f - 0.25f * static_cast<float>(k / 3);
-  platform::Place(&button->gameObject(), {x, y}, {270, 250});
+  Centre(&button->gameObject(), {x, y}, {270, 250});
   platform::Image* face = platform::MakePanel(&button->gameObject(), "Face", kCard,
                                               platform::Sprite::RoundedRect(Theme::kRadius));
   face->SetRaycastTarget(false);
@@ -36,16 +36,16 @@ LevelCardBtn* Card(GameObject* page, CampaignMap& map, const std::string& prefix
   card->specialBg = &special->gameObject();
   platform::Image* specialImg = platform::MakeIcon(&button->gameObject(), "SpecialImg",
                                                    platform::IconKind::Trophy, Theme::kAccent, 50);
-  platform::Place(&specialImg->gameObject(), {1, 1}, {50, 50});
+  Centre(&specialImg->gameObject(), {1, 1}, {50, 50});
   card->specialImg = &specialImg->gameObject();
   GameObject* number = platform::MakeRect(&button->gameObject(), "LevelNumber");
-  platform::Place(number, {0.5f, 0.6f}, {250, 120});
+  Centre(number, {0.5f, 0.6f}, {250, 120});
   platform::Text* text = platform::MakeText(number, "Number", "", 80, kCardText);
   text->SetFontStyle(platform::FontStyle::Bold);
   card->levelNumber = number;
   platform::Image* lock =
       platform::MakeIcon(&button->gameObject(), "Lock", platform::IconKind::Lock, kCardText, 70);
-  platform::Place(&lock->gameObject(), {0.5f, 0.22f}, {70, 70});
+  Centre(&lock->gameObject(), {1, 1}, {64, 64}, {-14, -14});
   card->lockImage = &lock->gameObject();
   const std::pair<platform::Handle<GameObject> LevelCardBtn::*, float> stars[] = {
       {&LevelCardBtn::star1, 0.25f}, {&LevelCardBtn::star2, 0.5f}, {&LevelCardBtn::star3, 0.75f}};
@@ -53,7 +53,7 @@ LevelCardBtn* Card(GameObject* page, CampaignMap& map, const std::string& prefix
     platform::Image* holder =
         platform::MakeIcon(&button->gameObject(), "StarHolder" + std::to_string(i + 1),
                            platform::IconKind::Star, kCardText.WithAlpha(0.25f), 60);
-    platform::Place(&holder->gameObject(), {stars[i].second, 0.22f}, {60, 60});
+    Centre(&holder->gameObject(), {stars[i].second, 0.22f}, {60, 60});
     platform::Image* star = platform::MakeIcon(&holder->gameObject(), "Star",
                                                platform::IconKind::Star, Theme::kAccent, 60);
     (card->*stars[i].first) = &star->gameObject();
@@ -92,10 +92,10 @@ void BuildTargetPopup(GameObject* view, DataManager& menu, CampaignMap& map,
                             {"Lives", "Strikes", 0.8f, Theme::kPrimary}};
   for (const Target& target : targets) {
     GameObject* holder = platform::MakeRect(parts.card, target.name);
-    platform::Place(holder, {target.x, 0.55f}, {240, 240});
+    Centre(holder, {target.x, 0.55f}, {240, 240});
     platform::Image* disc =
         platform::MakePanel(holder, "Disc", target.colour, platform::Sprite::Circle());
-    platform::Place(&disc->gameObject(), {0.5f, 0.62f}, {130, 130});
+    Centre(&disc->gameObject(), {0.5f, 0.62f}, {130, 130});
     platform::Text* count =
         platform::MakeText(&disc->gameObject(), "Count", "", Theme::kTitle,
                            target.colour == Theme::kText ? Color::White() : Theme::kText);
@@ -139,7 +139,7 @@ void BuildMap(GameObject* root, DataManager& menu, LEVEL_FROM levelFrom) {
   platform::Image* track =
       platform::MakePanel(view, prefix + "ProgressTrack", Color::White().WithAlpha(0.15f),
                           platform::Sprite::RoundedRect(20));
-  platform::Place(&track->gameObject(), {0.5f, 0.82f}, {800, 40});
+  Centre(&track->gameObject(), {0.5f, 0.82f}, {800, 40});
   platform::Image* fill = platform::MakePanel(&track->gameObject(), "Fill", Theme::kAccent,
                                               platform::Sprite::RoundedRect(20));
   fill->SetType(platform::Image::Type::Filled);
@@ -149,31 +149,31 @@ void BuildMap(GameObject* root, DataManager& menu, LEVEL_FROM levelFrom) {
   progress->progressImg = fill;
 
   GameObject* page = platform::MakeRect(view, prefix + "LevelCardHolder");
-  platform::Place(page, {0.5f, 0.49f}, {1000, 1040});
+  Centre(page, {0.5f, 0.5f}, {1000, 1000});
   auto* holder = page->AddComponent<LevelCardHolder>();
   map->levelCardHolder = holder;
   for (int k = 0; k < CampaignMap::kCardsPerPage; ++k)
     holder->levelCardsList.emplace_back(Card(page, *map, prefix, k));
 
   map->currentSetOnTxt =
-      Label(view, prefix + "LastPage", "", {0.3f, 0.2f}, {460, 60}, Theme::kBody, Color::White());
-  map->currentSetSelectedTxt = Label(view, prefix + "CurrentPage", "", {0.7f, 0.2f}, {460, 60},
+      Label(view, prefix + "LastPage", "", {0.32f, 0.18f}, {400, 60}, Theme::kBody, Color::White());
+  map->currentSetSelectedTxt = Label(view, prefix + "CurrentPage", "", {0.68f, 0.18f}, {400, 60},
                                      Theme::kBody, Color::White());
   platform::Button* prev =
       platform::MakeIconButton(view, prefix + "Prev", platform::IconKind::Back, {}, 110);
-  platform::Place(&prev->gameObject(), {0.1f, 0.2f}, {110, 110});
+  Centre(&prev->gameObject(), {0.1f, 0.18f}, {110, 110});
   platform::BindClick(prev, map, &CampaignMap::previousLevelAction);
   map->prevBtn = &prev->gameObject();
   platform::Button* nextPage =
       platform::MakeIconButton(view, prefix + "Next", platform::IconKind::Play, {}, 110);
-  platform::Place(&nextPage->gameObject(), {0.9f, 0.2f}, {110, 110});
+  Centre(&nextPage->gameObject(), {0.9f, 0.18f}, {110, 110});
   platform::BindClick(nextPage, map, &CampaignMap::nextLevelAction);
   map->nextBtn = &nextPage->gameObject();
 
   if (!basic) {
     platform::Button* info =
         platform::MakeIconButton(view, "AdvancedInfoButton", platform::IconKind::Hint, {}, 100);
-    platform::Place(&info->gameObject(), {0.92f, 0.86f}, {100, 100});
+    Centre(&info->gameObject(), {0.92f, 0.86f}, {100, 100});
     platform::BindClick(info, map, &CampaignMap::showInfoView);
     PopupParts panel = Popup(view, "AdvancedInfoView", {860, 700},
                              platform::WeakCall(map, &CampaignMap::hideInfoView));

@@ -147,7 +147,7 @@ void BuildUpdate(GameObject* root, PopupManager& popups) {
       Label(parts.card, "Version", "", {0.5f, 0.76f}, {760, 70}, Theme::kTitle, Theme::kPrimary);
   update->desc = platform::MakeText(parts.card, "Description", "", Theme::kBody, Theme::kText,
                                     platform::TextAnchor::UpperLeft);
-  platform::Place(&update->desc->gameObject(), {0.5f, 0.5f}, {760, 320});
+  Centre(&update->desc->gameObject(), {0.5f, 0.5f}, {760, 320});
   Action(parts.card, "UpdateButton", "Update", {0.5f, 0.2f}, {480, 130},
          platform::WeakCall(&popups, &PopupManager::updateApplicationAction));
   Action(parts.card, "UpdateLater", "Later", {0.5f, 0.07f}, {400, 100},
@@ -161,27 +161,26 @@ void BuildAvatarPopup(GameObject* root, DataManager& menu) {
   menu.profilePopup = parts.popup;
   CardTitle(parts.card, "Your picture");
   platform::Image* main = platform::MakePanel(parts.card, "MainImage", Color::White());
-  platform::Place(&main->gameObject(), {0.5f, 0.8f}, {200, 200});
+  Centre(&main->gameObject(), {0.5f, 0.8f}, {200, 200});
   main->SetSprite(menu.getAvatarImageForIndex(0));
   menu.profilePopupMainImg = main;
   platform::InputField* name = platform::MakeInputField(parts.card, "ProfilePopupName", "Name");
-  platform::Place(&name->gameObject(), {0.5f, 0.68f}, {600, 110});
+  Centre(&name->gameObject(), {0.5f, 0.68f}, {600, 110});
   menu.profilePopupName = name;
   for (std::size_t i = 0; i < menu.avatarsSpriteList.size(); ++i) {
     const int index = static_cast<int>(i);
     platform::Button* button = platform::MakeButton(parts.card, "Avatar" + std::to_string(i), "",
                                                     {}, platform::ButtonStyle::Flat);
-    platform::Place(
-        &button->gameObject(),
-        {0.14f + 0.24f * static_cast<float>(i % 4), 0.55f - 0.14f * static_cast<float>(i / 4)},
-        {160, 160});
+    Centre(&button->gameObject(),
+           {0.14f + 0.24f * static_cast<float>(i % 4), 0.55f - 0.14f * static_cast<float>(i / 4)},
+           {160, 160});
     platform::Image* picture =
         platform::MakePanel(&button->gameObject(), "Picture", Color::White());
     picture->SetSprite(menu.avatarsSpriteList[i]);
     picture->SetRaycastTarget(false);
     platform::Image* tick = platform::MakeIcon(&button->gameObject(), "Tick",
                                                platform::IconKind::Check, Theme::kSuccess, 60);
-    platform::Place(&tick->gameObject(), {1, 0}, {60, 60});
+    Centre(&tick->gameObject(), {1, 0}, {60, 60});
     tick->gameObject().SetActive(i == 0);
     button->onClick.Subscribe([&menu, index] { menu.setAvatarTemp(index); });
     menu.avatarBtnsList.emplace_back(button);

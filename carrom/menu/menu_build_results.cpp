@@ -22,7 +22,7 @@ GameObject* ResultPanel(GameObject* root, SceneOverController& panel, const std:
   platform::Image* scrim = platform::MakePanel(root, name, Theme::kScrim);
   platform::Image* bg = platform::MakePanel(&scrim->gameObject(), "Bg", Theme::kSurface,
                                             platform::Sprite::RoundedRect(Theme::kRadiusLarge));
-  platform::Place(&bg->gameObject(), {0.5f, 0.5f}, size);
+  Centre(&bg->gameObject(), {0.5f, 0.5f}, size);
   platform::Text* heading = Label(&bg->gameObject(), "Title", title, {0.5f, 1}, {760, 110},
                                   Theme::kHeadline, Theme::kText);
   heading->SetFontStyle(platform::FontStyle::Bold);
@@ -45,7 +45,7 @@ GameObject* Star(GameObject* parent, const std::string& name, platform::Vector2 
                  float size) {
   platform::Image* star =
       platform::MakeIcon(parent, name, platform::IconKind::Star, Theme::kAccent, size);
-  platform::Place(&star->gameObject(), anchor, {size, size});
+  Centre(&star->gameObject(), anchor, {size, size});
   return &star->gameObject();
 }
 
@@ -62,7 +62,7 @@ void BuildResults(GameObject* root, DataManager& menu) {
       ResultPanel(holder, *panel, "PlayerWonPanel", "Winner", {860, 660}, &card);
   platform::Image* trophy =
       platform::MakeIcon(card, "Trophy", platform::IconKind::Trophy, Theme::kAccent, 150);
-  platform::Place(&trophy->gameObject(), {0.5f, 0.6f}, {150, 150});
+  Centre(&trophy->gameObject(), {0.5f, 0.6f}, {150, 150});
   panel->wonPanelName =
       Label(card, "WonPanelName", "", {0.5f, 0.4f}, {760, 90}, Theme::kTitle, Theme::kPrimary);
 
@@ -74,15 +74,15 @@ void BuildResults(GameObject* root, DataManager& menu) {
 
   GameObject* won = ResultPanel(holder, *panel, "LevelWin", "Level cleared", {900, 1000}, &card);
   panel->levelWin = won;
-  panel->star1Main = Star(card, "Star1", {0.25f, 0.74f}, 150);
-  panel->star2Main = Star(card, "Star2", {0.5f, 0.78f}, 180);
-  panel->star3Main = Star(card, "Star3", {0.75f, 0.74f}, 150);
+  panel->star1Main = Star(card, "Star1", {0.25f, 0.66f}, 150);
+  panel->star2Main = Star(card, "Star2", {0.5f, 0.7f}, 180);
+  panel->star3Main = Star(card, "Star3", {0.75f, 0.66f}, 150);
   platform::Image* crown =
       platform::MakeIcon(card, "Crown", platform::IconKind::Trophy, Theme::kWarning, 110);
-  platform::Place(&crown->gameObject(), {0.5f, 0.92f}, {110, 110});
+  Centre(&crown->gameObject(), {0.5f, 1.04f}, {110, 110});
   panel->crownImage = &crown->gameObject();
   GameObject* values = platform::MakeRect(card, "ValueHolder");
-  platform::Place(values, {0.5f, 0.5f}, {760, 200});
+  Centre(values, {0.5f, 0.45f}, {760, 200});
   Label(values, "LevelCaption", "Level", {0.25f, 0.75f}, {300, 60}, Theme::kBody,
         Theme::kTextMuted);
   panel->levelValue = Label(values, "LevelValue", "", {0.25f, 0.3f}, {300, 90}, Theme::kHeadline);
@@ -92,12 +92,12 @@ void BuildResults(GameObject* root, DataManager& menu) {
       Label(values, "CoinsValue", "", {0.75f, 0.3f}, {300, 90}, Theme::kHeadline, Theme::kAccent);
   panel->valueHolder = values;
   platform::Button* next =
-      Action(card, "NextLevelButton", "Next level", {0.5f, 0.3f}, {520, 130},
+      Action(card, "NextLevelButton", "Next level", {0.5f, 0.27f}, {520, 130},
              platform::WeakCall(panel, &SceneOverController::nextButtonAction));
   panel->nextLevelBtn = &next->gameObject();
   platform::Button* share =
       platform::MakeIconButton(card, "ShareButton", platform::IconKind::Share, {}, 100);
-  platform::Place(&share->gameObject(), {1, 1}, {100, 100}, {-50, -50});
+  Centre(&share->gameObject(), {1, 1}, {100, 100}, {-50, -50});
   auto* sharer = share->gameObject().AddComponent<ShareDialogAndroid>();
   platform::BindClick(share, sharer, &ShareDialogAndroid::ShareText);
 

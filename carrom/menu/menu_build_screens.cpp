@@ -33,7 +33,7 @@ void BuildHome(GameObject* root, DataManager& menu) {
   platform::Image* board = platform::MakePanel(view, "BoardPicture", Color::White());
   board->SetSprite(looks::BoardPicture(looks::BoardSet1().front()));
   board->SetRaycastTarget(false);
-  platform::Place(&board->gameObject(), {0.5f, 0.78f}, {420, 420});
+  Centre(&board->gameObject(), {0.5f, 0.78f}, {420, 420});
   platform::Text* title = Heading(view, "Title", "Carrom", 0.625f);
   title->SetFontSize(110);
   Label(view, "Tagline", "Flick, pocket, cover the queen", {0.5f, 0.58f}, {900, 70}, Theme::kTitle,
@@ -75,28 +75,28 @@ void BuildProfile(GameObject* root, DataManager& menu) {
   profile->dataManager = &menu;
   menu.profileScript = profile;
   platform::Image* picture = platform::MakePanel(view, "ProfileImage", Color::White());
-  platform::Place(&picture->gameObject(), {0.5f, 0.82f}, {200, 200});
+  Centre(&picture->gameObject(), {0.5f, 0.82f}, {200, 200});
   picture->SetSprite(menu.getAvatarImageForIndex(0));
   profile->row_1.profileImage = picture;
   profile->row_1.txt_Name = Heading(view, "ProfileName", "", 0.74f);
   GameObject* login = platform::MakeRect(view, "LoginContainer");
-  platform::Place(login, {0.5f, 0.69f}, {900, 60});
+  Centre(login, {0.5f, 0.69f}, {900, 60});
   Label(login, "Guest", "Playing as guest", {0.5f, 0.5f}, {900, 60}, Theme::kBody, kMuted);
   profile->row_1.loginContainer = login;
   GameObject* userId = platform::MakeRect(view, "UserIdContainer");
-  platform::Place(userId, {0.5f, 0.69f}, {900, 60});
+  Centre(userId, {0.5f, 0.69f}, {900, 60});
   profile->row_1.uid = Label(userId, "Uid", "", {0.5f, 0.5f}, {900, 60});
   userId->SetActive(false);
   profile->row_1.txt_levelOn = StatRow(view, "ProfileLevel", "Level", 0.64f);
   platform::Image* striker = platform::MakePanel(view, "StrikerImage", Color::White());
-  platform::Place(&striker->gameObject(), {0.2f, 0.555f}, {130, 130});
+  Centre(&striker->gameObject(), {0.2f, 0.555f}, {130, 130});
   profile->row_2A.strikerImage = striker;
   profile->row_2A.txt_Striker = Label(view, "StrikerName", "", {0.5f, 0.57f}, {400, 60});
   profile->row_2A.txt_StrikerType = Label(view, "StrikerType", "", {0.5f, 0.54f}, {400, 60});
   for (std::size_t i = 0; i < profile->row_2B.coinsImageList.size(); ++i) {
     platform::Image* coin =
         platform::MakePanel(view, "PuckImage" + std::to_string(i), Color::White());
-    platform::Place(&coin->gameObject(), {0.17f + 0.11f * static_cast<float>(i), 0.47f}, {96, 96});
+    Centre(&coin->gameObject(), {0.17f + 0.11f * static_cast<float>(i), 0.47f}, {96, 96});
     profile->row_2B.coinsImageList[i] = coin;
   }
   profile->row_2B.coinsColorName = Label(view, "PuckName", "", {0.5f, 0.43f}, {600, 50});
@@ -116,10 +116,10 @@ GameObject* SettingRow(GameObject* view, const std::string& name, const std::str
   platform::Stretch(&text->gameObject(), 60, 0, 200, 0);
   platform::Image* on =
       platform::MakeIcon(&row->gameObject(), "On", platform::IconKind::Check, Theme::kSuccess, 80);
-  platform::Place(&on->gameObject(), {1, 0.5f}, {80, 80}, {-60, 0});
+  Centre(&on->gameObject(), {1, 0.5f}, {80, 80}, {-60, 0});
   platform::Image* off = platform::MakeIcon(&row->gameObject(), name + "Off",
                                             platform::IconKind::Close, Theme::kDanger, 80);
-  platform::Place(&off->gameObject(), {1, 0.5f}, {80, 80}, {-60, 0});
+  Centre(&off->gameObject(), {1, 0.5f}, {80, 80}, {-60, 0});
   return &off->gameObject();
 }
 
@@ -134,7 +134,7 @@ void BuildSettings(GameObject* root, DataManager& menu) {
   settings->vibrateOff = SettingRow(view, "VibrateToggle", "Vibration", 0.56f,
                                     platform::WeakCall(settings, &SettingsManager::toggleVibrate));
   GameObject* login = platform::MakeRect(view, "LoginRow");
-  platform::Place(login, {0.5f, 0.47f}, {900, 80});
+  Centre(login, {0.5f, 0.47f}, {900, 80});
   Label(login, "Label", "Signed in as a guest", {0.5f, 0.5f}, {900, 80}, Theme::kBody, kMuted);
   settings->row4Login = login;
   Action(view, "AboutButton", "About", {0.5f, 0.37f}, {600, 140},
@@ -151,10 +151,10 @@ void BuildLocalView(GameObject* root, DataManager& menu) {
     const float x = i == 0 ? 0.27f : 0.73f;
     platform::Image* avatar =
         platform::MakePanel(view, i == 0 ? "LocalP1Img" : "LocalP2Img", Color::White());
-    platform::Place(&avatar->gameObject(), {x, 0.68f}, {260, 260});
+    Centre(&avatar->gameObject(), {x, 0.68f}, {260, 260});
     platform::InputField* name =
         platform::MakeInputField(view, i == 0 ? "InputP1" : "InputP2", placeholders[i]);
-    platform::Place(&name->gameObject(), {x, 0.56f}, {440, 120});
+    Centre(&name->gameObject(), {x, 0.56f}, {440, 120});
     name->SetCharacterLimit(20);
     (i == 0 ? home->localP1Img : home->localP2Img) = avatar;
     (i == 0 ? home->input_p1 : home->input_p2) = name;
@@ -177,7 +177,7 @@ void BuildCpuView(GameObject* root, DataManager& menu) {
   Heading(view, "CpuHeading", "Vs computer", 0.84f);
   platform::Image* cpu = platform::MakePanel(view, "CpuImage", Color::White());
   cpu->SetSprite(menu.cpuSprite);
-  platform::Place(&cpu->gameObject(), {0.5f, 0.66f}, {300, 300});
+  Centre(&cpu->gameObject(), {0.5f, 0.66f}, {300, 300});
   Action(view, "CpuFreeStyle", "Free style", {0.27f, 0.48f}, {440, 130},
          platform::WeakCall(home, &UI_Manager::freeStyleSelected),
          platform::ButtonStyle::Secondary);

@@ -28,8 +28,7 @@ AdsSettingsManager* BuildAgeGate(GameObject* canvas) {
   platform::Text* age = platform::MakeText(body, "TxtAge", "20", Theme::kDisplay, Theme::kPrimary);
   platform::Place(&age->gameObject(), {0.5f, 0.68f}, {400, 160});
   gate->txtAge = age;
-  platform::Slider* slider = platform::MakeSlider(body, "SliderAge", 1, 50, 20);
-  slider->SetWholeNumbers(true);
+  platform::Slider* slider = platform::MakeSlider(body, "SliderAge", 1, 60, 20);
   platform::Place(&slider->gameObject(), {0.5f, 0.52f}, {720, 90});
   gate->sliderAge = slider;
   platform::Handle<AdsSettingsManager> handle(gate);

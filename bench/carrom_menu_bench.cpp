@@ -1,0 +1,65 @@
+#include <benchmark/benchmark.h>
+
+#include "bench/app_run.h"
+#include "carrom/common/local_storage.h"
+#include "carrom/match/game_manager.h"
+#include "carrom/menu/data_manager.h"
+#include "carrom/scenes/carrom_scenes.h"
+#include "platform/core/game_object.h"
+
+namespace {
+
+// The carrom menu scene with its persistent menu made from nothing: every view, bar, popup,
+// panel and map drawn by code (under 200 ms is the goal).
+void BM_BuildCarromMenu(benchmark::State& state) {
+  kvbench::AppRun run(carrom::InstallCarrom);
+  run.engine().LoadNow("MainMenu");
+  run.Step();
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (carrom::DataManager* menu = carrom::DataManager::instance.Get()) {
+      platform::Destroy(&menu->gameObject());
+      run.Step();
+    }
+    state.ResumeTiming();
+    run.engine().LoadNow("MainMenu_Carrom");
+    run.Step();
+  }
+}
+BENCHMARK(BM_BuildCarromMenu)->Unit(benchmark::kMillisecond);
+
+// One headless frame of the carrom home screen at rest (under 1 ms).
+void BM_CarromHomeFrame(benchmark::State& state) {
+  kvbench::AppRun run(carrom::InstallCarrom);
+  run.engine().LoadNow("MainMenu_Carrom");
+  for (int i = 0; i < 120; ++i)
+    run.Step();
+  for (auto _ : state)
+    run.Step();
+}
+BENCHMARK(BM_CarromHomeFrame)->Unit(benchmark::kMicrosecond);
+
+// One headless frame of a practice match waiting for its first shot, under the persistent menu
+// with its screens hidden (under 1 ms).
+void BM_CarromMatchAtRestUnderTheMenu(benchmark::State& state) {
+  kvbench::AppRun run(carrom::InstallCarrom);
+  run.engine().LoadNow("MainMenu_Carrom");
+  run.Step();
+  carrom::LocalStorage::getInstance().game_Mode = carrom::GAME_MODE::PRACTICE;
+  run.engine().LoadNow("Game_Carrom");
+  int frames = 0;
+  while ((carrom::GameManager::instance.Get() == nullptr ||
+          !carrom::GameManager::instance->IsWaitingForShot()) &&
+         frames++ < 600)
+    run.Step();
+  if (frames > 600) state.SkipWithError("the match did not get ready");
+  for (int i = 0; i < 120; ++i)
+    run.Step();
+  for (auto _ : state)
+    run.Step();
+}
+BENCHMARK(BM_CarromMatchAtRestUnderTheMenu)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -24,6 +24,9 @@ void BM_BuildCarromMenu(benchmark::State& state) {
     state.ResumeTiming();
     run.engine().LoadNow("MainMenu_Carrom");
     run.Step();
+    state.PauseTiming();
+    if (carrom::DataManager::instance.Get() == nullptr) state.SkipWithError("no menu was made");
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_BuildCarromMenu)->Unit(benchmark::kMillisecond);

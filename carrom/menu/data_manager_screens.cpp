@@ -1,6 +1,7 @@
 // The menu's screen machine: one full-screen view at a time, with its title and tab.
 #include "carrom/common/constants.h"
 #include "carrom/common/local_storage.h"
+#include "carrom/common/player_names.h"
 #include "carrom/menu/boards_manager.h"
 #include "carrom/menu/campaign_map.h"
 #include "carrom/menu/data_manager.h"
@@ -129,7 +130,7 @@ void DataManager::showProfileView() {
   ProfileManager* profile = profileScript.Get();
   if (profile == nullptr) return;
   if (platform::Text* name = profile->row_1.txt_Name.Get()) {
-    name->SetText(PlovanSDK::Core::Player().Username());
+    name->SetText(PlayerOneName());
   }
   const auto pick = [](const std::vector<platform::Sprite>& list, int index) {
     if (list.empty()) return platform::Sprite();

@@ -36,17 +36,19 @@ platform::Text* BannerText(GameObject* band, const std::string& name, float size
 }
 
 void BuildCheers(GameObject* root, CheersManager& cheers) {
-  // A foul slides in from the left across the whole width: its pivot is its left edge.
+  // Over the board's far half, clear of the match's toast and banners in its middle. A foul
+  // slides in from the left across the whole width: its pivot is its left edge.
   platform::Image* foul = platform::MakePanel(root, "foul", Theme::kDanger);
-  platform::Place(&foul->gameObject(), {0, 0.6f}, {1080, 150});
+  platform::Place(&foul->gameObject(), {0, 0.72f}, {1080, 150});
   platform::RectOf(&foul->gameObject()).SetPivot({0, 0.5f});
   cheers.foul = &foul->gameObject();
   cheers.foulText = BannerText(&foul->gameObject(), "foulText", Theme::kHeadline, Color::White());
   foul->gameObject().SetActive(false);
-  // A combo slides in from the right: its pivot is its right edge.
+  // A combo, over the near half while the coins run, slides in from the right: its pivot is its
+  // right edge.
   platform::Image* combo =
       platform::MakePanel(root, "combo", Theme::kPrimary, platform::Sprite::RoundedRect(60));
-  platform::Place(&combo->gameObject(), {1, 0.52f}, {460, 130});
+  platform::Place(&combo->gameObject(), {1, 0.3f}, {460, 130});
   platform::RectOf(&combo->gameObject()).SetPivot({1, 0.5f});
   cheers.combo = &combo->gameObject();
   platform::Text* comboLabel =
@@ -59,7 +61,7 @@ void BuildCheers(GameObject* root, CheersManager& cheers) {
   cheers.comboText->SetText("0");
   combo->gameObject().SetActive(false);
   GameObject* happy = platform::MakeRect(root, "happyWord");
-  platform::Place(happy, {0.5f, 0.45f}, {1000, 180});
+  platform::Place(happy, {0.5f, 0.72f}, {1000, 180});
   cheers.happyWord = happy;
   cheers.happyWordText = BannerText(happy, "happyWordText", 110, Theme::kAccent);
   happy->SetActive(false);

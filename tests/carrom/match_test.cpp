@@ -1,5 +1,7 @@
 // A match on the scene: set-up, shots through the pointer, the turn cycle on the manual clock,
 // undo, and what must not break it.
+#include <filesystem>
+
 #include "carrom/coins/coin_controller.h"
 #include "carrom/common/constants.h"
 #include "carrom/common/local_storage.h"
@@ -7,12 +9,14 @@
 #include "carrom/match/game_manager.h"
 #include "carrom/match/life_handler.h"
 #include "carrom/match/player_manager.h"
+#include "carrom/match/toast_controller.h"
 #include "carrom/striker/striker_base_mover.h"
 #include "carrom/striker/striker_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/camera.h"
 #include "platform/core/game_object.h"
+#include "platform/headless/snapshot.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/image.h"
@@ -223,6 +227,58 @@ TEST_F(MatchTest, UndoTakesBackTheLastShotWithItsBoardTalliesAndPlayer) {
   Referee().undoLastMove();
   harness.StepFrames(3);
   EXPECT_EQ(Referee().movesOutputList.size(), 1u) << "nothing before the first shot";
+}
+
+TEST_F(MatchTest, AQueenPottedAloneWaitsForItsCoverAndTheCoverMakesItTheShooters) {
+  StartMatch(GAME_MODE::LOCAL);
+  const platform::Vector3 toQueen = SetUpPot(18);
+  harness.StepFrames(3);
+  Shoot(TURN::PLAYER_1, toQueen, 1.0f);
+  ASSERT_TRUE(StepUntil(
+      [] { return Referee().toastController->shownText() == "Queen Potted, Needs Cover"; }, 10));
+  EXPECT_FALSE(Coin(18).gameObject().activeSelf()) << "the queen vanishes into the pocket";
+  ASSERT_TRUE(StepUntilReady());
+  EXPECT_EQ(Referee().currentPlayerTurn, TURN::PLAYER_1) << "the queen keeps the turn";
+  EXPECT_TRUE(Referee().isQueenHolding);
+
+  const platform::Vector3 toCover = SetUpPot(0);
+  harness.StepFrames(3);
+  Shoot(TURN::PLAYER_1, toCover, 1.0f);
+  ASSERT_TRUE(
+      StepUntil([] { return Referee().toastController->shownText() == "Queen Covered"; }, 10));
+  EXPECT_TRUE(Players().p1_hasQueen);
+  EXPECT_FALSE(Players().p2_hasQueen);
+  EXPECT_TRUE(Players().p1QueenIcon->activeSelf());
+  EXPECT_FALSE(Referee().isQueenHolding);
+  EXPECT_EQ(Players().p1_blacks, 1) << "the cover is scored too";
+  EXPECT_FALSE(Coin(18).isCoinActive) << "an owned queen stays off the board";
+  // A picture of the covered queen: the toast, the tally and the queen by player 1's name.
+  const std::filesystem::path folder = KV_CARROM_SNAPSHOT_DIR;
+  std::filesystem::create_directories(folder);
+  const std::string picture = (folder / "queen_covered.png").string();
+  harness.StepSeconds(0.8);  // the tally and the queen bounce in
+  ASSERT_TRUE(platform::RenderSnapshotPng(harness.engine(), picture, 1080, 1920));
+  ASSERT_TRUE(StepUntilReady());
+  EXPECT_EQ(Referee().currentPlayerTurn, TURN::PLAYER_1);
+}
+
+TEST_F(MatchTest, AQueenLeftUncoveredGoesBackToTheBoardAndTheTurnPasses) {
+  StartMatch(GAME_MODE::LOCAL);
+  const platform::Vector3 toQueen = SetUpPot(18);
+  harness.StepFrames(3);
+  Shoot(TURN::PLAYER_1, toQueen, 1.0f);
+  ASSERT_TRUE(StepUntilReady());
+  ASSERT_TRUE(Referee().isQueenHolding);
+  EmptyShot();
+  ASSERT_TRUE(StepUntil(
+      [] { return Referee().toastController->shownText() == "Failed to Cover Queen"; }, 10));
+  EXPECT_FALSE(Referee().isQueenHolding);
+  ASSERT_TRUE(StepUntilReady());
+  EXPECT_EQ(Referee().currentPlayerTurn, TURN::PLAYER_2);
+  EXPECT_TRUE(StepUntil([] { return Coin(18).isCoinActive && !Coin(18).isResettingCoin; }, 5))
+      << "the queen glides home and is in play again";
+  EXPECT_TRUE(Coin(18).gameObject().activeSelf());
+  EXPECT_FALSE(Players().p1_hasQueen);
 }
 
 TEST_F(MatchTest, UndoAfterAHandOverGivesTheShotBackToThePlayerWhoMadeIt) {

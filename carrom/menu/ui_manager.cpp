@@ -30,7 +30,12 @@ void StartMatchOfMode(UI_Manager& home, GAME_MODE mode) {
 }  // namespace
 
 void UI_Manager::LoadClips() {
-  if (!audioSource) audioSource = AddSoundSource(gameObject());
+  // The music plays on the menu's own object, which every screen leaves shown, not on the home
+  // view, which hides when another screen opens.
+  if (!audioSource) {
+    DataManager* menu = dataManager.Get();
+    audioSource = AddSoundSource(menu != nullptr ? menu->gameObject() : gameObject());
+  }
   if (menuMusic == nullptr) menuMusic = LoadClip("Sounds/music_background");
   if (buttonClickClip == nullptr)
     buttonClickClip = LoadClip("Sounds/" + std::string(Constants::AUDIO_BUTTONCLICK));

@@ -284,7 +284,7 @@ TEST_F(MenuTest, SettingsToggleTheirMarksAndTheMusic) {
   TapNamed("MusicToggle");
   EXPECT_EQ(PlayerPrefs::GetString("settings_music"), "1");
   EXPECT_FALSE(Shown("MusicToggleOff"));
-  EXPECT_FALSE(Menu().uiManager->audioSource->isPlaying()) << "the home screen is not showing";
+  EXPECT_TRUE(Menu().uiManager->audioSource->isPlaying()) << "the menu's music, on every screen";
   TapNamed("SoundToggle");
   TapNamed("VibrateToggle");
   EXPECT_EQ(PlayerPrefs::GetString("settings_sfx"), "0");

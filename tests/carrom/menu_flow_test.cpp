@@ -108,6 +108,7 @@ TEST_F(MenuFlowTest, ALevelWonFromTheMapCreditsItsCoinsAndNextOpensTheFollowingL
   campaign::SetLayoutsForTests(LEVEL_FROM::ORIGINAL,
                                std::vector<campaign::LayoutTargets>(30, {2, 3}), 31);
   platform::PlayerPrefs::SetInt("stars_0", 2);
+  platform::PlayerPrefs::SetInt("stars_1", 3);
   hub::TQ_StatsData::SetlevelOn(3);
   FromTheHubsCard();
   TapNamed("LevelTab");
@@ -115,25 +116,26 @@ TEST_F(MenuFlowTest, ALevelWonFromTheMapCreditsItsCoinsAndNextOpensTheFollowingL
   TapNamed("LevelPopupBasic");
   harness.StepSeconds(0.6);
   Snapshot("carrom_basic_map.png");
-  TapNamed("BasicCard4");
+  TapNamed("BasicCard1");
   harness.StepSeconds(0.4);
-  EXPECT_EQ(Menu().levelManager->whichTargetView->title->text(), "Challenge #4");
+  EXPECT_EQ(Menu().levelManager->whichTargetView->title->text(), "Challenge #1");
   TapNamed("BasicReady");
   Settle();
   ASSERT_EQ(ActiveScene(), "Game_Carrom");
-  EXPECT_EQ(campaign::LevelPlaying(), 4);
+  EXPECT_EQ(campaign::LevelPlaying(), 1);
 
-  // The match clears level 4 with 3 stars, moving the level played on, and reports its reward.
+  // The match clears level 1 with 3 stars, moving the level played on, and reports its reward
+  // (a replay carries 0: the reward stands for a first clear here).
   const int coins = hub::TQ_StatsData::Coins();
-  campaign::SetLevelPlaying(5);
-  EndGame(GAME_MODE::CHALLENGE, TURN::PLAYER_1, 120, 4, 3);
+  campaign::SetLevelPlaying(2);
+  EndGame(GAME_MODE::CHALLENGE, TURN::PLAYER_1, 120, 1, 3);
   EXPECT_EQ(hub::TQ_StatsData::Coins(), coins + 120);
   EXPECT_EQ(Menu().global_Topbar->txt_CoinValue->text(), std::to_string(coins + 120));
   harness.StepSeconds(2.5);
   EXPECT_TRUE(Shown("LevelWin"));
   EXPECT_TRUE(Shown("Star1") && Shown("Star2") && Shown("Star3") && Shown("Crown"));
   EXPECT_EQ(TextOf("CoinsValue"), "120");
-  EXPECT_EQ(TextOf("LevelValue"), "4");
+  EXPECT_EQ(TextOf("LevelValue"), "1");
   EXPECT_EQ(Played("sfx_starEarned3"), 1);
   Snapshot("carrom_level_won.png");
 
@@ -151,7 +153,7 @@ TEST_F(MenuFlowTest, ALevelWonFromTheMapCreditsItsCoinsAndNextOpensTheFollowingL
   harness.StepSeconds(0.8);
   EXPECT_EQ(Menu().screen_type, SCREEN_TYPE::CHALLENGE);
   EXPECT_TRUE(Shown("BasicWhichTargetView"));
-  EXPECT_EQ(Menu().levelManager->whichTargetView->title->text(), "Challenge #5");
+  EXPECT_EQ(Menu().levelManager->whichTargetView->title->text(), "Challenge #2");
 }
 
 TEST_F(MenuFlowTest, StarsAndCrownFollowTheStarsEarnedAndAReplayAddsNothing) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 namespace ludo {
 
@@ -48,6 +49,15 @@ class Ludo_Constants {
   static constexpr const char* MUSIC_KEY = "music_key";
   static constexpr const char* ON_KEY = "ON";
   static constexpr const char* OFF_KEY = "OFF";
+
+  // The game speeds the settings offer: the engine time scale while a Ludo scene shows.
+  static constexpr float SPEED_SLOW = 0.5f;
+  static constexpr float SPEED_NORMAL = 1.0f;
+  static constexpr float SPEED_FAST = 2.0f;
+
+  // The link button's page when it has none of its own: a setting, read from the asset
+  // "ludo/ludo_links.json" (ludo/shell/default_url.h); empty when the asset is unreadable.
+  static std::string DEFAULT_URL();
 };
 
 }  // namespace ludo

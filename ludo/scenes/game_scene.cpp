@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/safe_frame.h"
 #include "app/scenes/back_key.h"
 #include "ludo/board/board_tiles.h"
 #include "ludo/board/ludo_peg_container.h"
@@ -15,10 +16,12 @@
 #include "ludo/scenes/game_views.h"
 #include "ludo/scenes/ludo_art.h"
 #include "ludo/scenes/ludo_scenes.h"
+#include "ludo/scenes/shell_views.h"
 #include "ludo/screen/ld_in_game.h"
 #include "ludo/screen/ludo_camera_bound.h"
 #include "ludo/screen/ludo_cheers_manager.h"
 #include "ludo/screen/ludo_color_manager.h"
+#include "ludo/shell/ludo_settings.h"
 #include "platform/ui/build.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -29,17 +32,25 @@ namespace {
 
 using platform::GameObject;
 
-// The top bar (back and title) and the notice line under the board.
-platform::Text* BuildFrame(GameObject* canvas, LD_InGame* screen) {
-  platform::MakePanel(canvas, "Background", platform::Theme::kBackground);
-  platform::Button* back = platform::MakeIconButton(canvas, "BackButton", platform::IconKind::Back);
+// The heights the top bar and the notice line take from the board's view, in canvas units.
+constexpr float kTopBarBand = 190;
+constexpr float kNoticeBand = 150;
+
+// The top bar (back, title, settings) and the notice line under the board, on the frame.
+platform::Text* BuildFrame(GameObject* frame, LD_InGame* screen) {
+  platform::Button* back = platform::MakeIconButton(frame, "BackButton", platform::IconKind::Back);
   platform::Place(&back->gameObject(), {0, 1}, {128, 128}, {40, -60});
   platform::BindClick(back, screen, &LD_InGame::Click_Back);
-  platform::Text* title = platform::MakeText(canvas, "Title", "Ludo", platform::Theme::kHeadline);
+  platform::Button* settings =
+      platform::MakeIconButton(frame, "SettingsButton", platform::IconKind::Settings);
+  platform::Place(&settings->gameObject(), {1, 1}, {128, 128}, {-40, -60});
+  platform::BindClick(settings, screen, &LD_InGame::Click_Settings);
+  platform::Text* title = platform::MakeText(frame, "Title", "Ludo", platform::Theme::kHeadline,
+                                             platform::Theme::kTextOnPrimary);
   title->SetFontStyle(platform::FontStyle::Bold);
   platform::Place(&title->gameObject(), {0.5f, 1}, {600, 128}, {0, -60});
-  platform::Text* notice = platform::MakeText(canvas, "playerTurnText", "", platform::Theme::kBody,
-                                              platform::Theme::kTextMuted);
+  platform::Text* notice = platform::MakeText(frame, "playerTurnText", "", platform::Theme::kBody,
+                                              platform::Theme::kTextOnPrimary.WithAlpha(0.85f));
   platform::DockBottom(&notice->gameObject(), 100, 50);
   return notice;
 }
@@ -78,6 +89,7 @@ void WireClock(Ludo_PlayerManager& clock, const game_views::SeatParts& seats) {
 }  // namespace
 
 void BuildGameLudoScene() {
+  shell_views::BuildRunObjects();
   // The scene's managers come first: they register before anything starts.
   GameObject* systems = platform::CreateGameObject("LudoGame");
   systems->AddComponent<Ludo_DiceManager>();
@@ -87,8 +99,17 @@ void BuildGameLudoScene() {
   auto* clock = systems->AddComponent<Ludo_PlayerManager>();
   hub::AddSceneBackAction(platform::WeakCall(screen, &LD_InGame::Click_Back));
 
+  // Clear: the run's backdrop shows behind the game. The board fills what the banner leaves
+  // of the screen; the bar, the notice and the panels keep to the portrait frame over it.
   GameObject* canvas = platform::MakeCanvas("LudoCanvas");
-  platform::Text* notice = BuildFrame(canvas, screen);
+  GameObject* frame =
+      hub::MakeSafeFrame(canvas, {shell_views::kFrameWidth, shell_views::kFrameHeight});
+  // The board's view: the safe area between the top bar and the notice line.
+  GameObject* area =
+      platform::MakeRect(&canvas->transform().Find("SafeArea")->gameObject(), "BoardArea");
+  platform::Stretch(area, 0, kNoticeBand, 0, kTopBarBand);
+  platform::Text* notice = BuildFrame(frame, screen);
+  screen->_Settings = shell_views::BuildSettingsPanel(frame);
 
   // Never a wrong board: without its tiles the game does not open.
   const std::optional<TileGrid> grid = TileGrid::Load();
@@ -96,7 +117,7 @@ void BuildGameLudoScene() {
     notice->SetText("The board could not be loaded.");
     return;
   }
-  GameObject* boardRoot = platform::MakeRect(canvas, "BoardRoot");
+  GameObject* boardRoot = platform::MakeRect(area, "BoardRoot");
   platform::Place(boardRoot, {0.5f, 0.5f}, {layout::kBoardSize, layout::kBoardSize});
   boardRoot->AddComponent<Ludo_CameraBound>()->targetBounds = layout::kTargetBox;
   const game_views::BoardParts board = game_views::BuildBoard(boardRoot, *grid);

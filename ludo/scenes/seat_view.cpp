@@ -125,9 +125,9 @@ void BuildProfile(GameObject* layer, Ludo_TURN seat, SeatParts& parts) {
   // sizes are whole units, so the label is laid out in hundredths of a board unit.
   const float outward = place.y > 0 ? 1.0f : -1.0f;
   constexpr float kTextUnit = 0.01f;
-  platform::Text* name =
-      platform::MakeText(holder, "p" + number + "Name", "Player " + number,
-                         layout::kNameSize / kTextUnit, platform::Theme::kTextMuted);
+  platform::Text* name = platform::MakeText(holder, "p" + number + "Name", "Player " + number,
+                                            layout::kNameSize / kTextUnit,
+                                            platform::Theme::kTextOnPrimary.WithAlpha(0.9f));
   name->SetFontStyle(platform::FontStyle::Bold);
   name->SetRaycastTarget(false);
   platform::Place(&name->gameObject(), {0.5f, 0.5f}, {3.2f / kTextUnit, 0.7f / kTextUnit},

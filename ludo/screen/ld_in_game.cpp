@@ -2,10 +2,23 @@
 
 #include "app/navigation/yv_scene_manager.h"
 #include "ludo/engine/ludo_local_storage.h"
+#include "ludo/shell/game_speed.h"
+#include "ludo/shell/ludo_settings.h"
 #include "platform/core/enum_name.h"
 #include "platform/core/log.h"
 
 namespace ludo {
+
+void LD_InGame::Start() {
+  ApplyGameSpeed();
+}
+
+void LD_InGame::Click_Settings() {
+  if (Ludo_Settings* settings = _Settings.Get()) {
+    settings->openSettings();
+    settings->Show();
+  }
+}
 
 void LD_InGame::Click_Back() {
   hub::YV_SceneManager::Instance()->LoadCoreScene(hub::CoreScene::MainMenu_Ludo);

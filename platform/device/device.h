@@ -99,6 +99,12 @@ class Device : public EngineService {
   const HostPage* hostPage() const { return host_page_ ? &*host_page_ : nullptr; }
   void SetHostPage(std::optional<HostPage> page) { host_page_ = std::move(page); }
 
+  // Opens allowed links through this hook instead of the desktop's handler (tests record them
+  // here); an empty hook restores the handler.
+  void SetOpenUrlHook(std::function<void(const std::string& url)> hook) {
+    settings_.openUrl = std::move(hook);
+  }
+
   // Window host side.
   void SetGraphicsDeviceName(std::string name) { graphics_device_name_ = std::move(name); }
   void SetClipboardHook(std::function<void(const std::string&)> hook) {

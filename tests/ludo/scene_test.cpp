@@ -31,7 +31,9 @@ TEST_F(LudoTest, TheMenuStartsAFourSeatGameAndEscapeLeadsBackToTheHub) {
   Open(hub::CoreScene::MainMenu);
   Open(hub::CoreScene::MainMenu_Ludo);
   ASSERT_EQ(ActiveScene(), "MainMenu_Ludo");
-  Tap(platform::GameObject::Find("FourPlayersButton"));
+  Tap(platform::GameObject::Find("LocalButton"));
+  Tap(platform::GameObject::Find("Players4"));
+  Tap(platform::GameObject::Find("PlayButton"));
   Settle();
   ASSERT_EQ(ActiveScene(), "Game_Ludo");
   EXPECT_EQ(Ludo_LocalStorage::getInstance().playerNumber, Players::FOUR_PLAYER);
@@ -52,7 +54,9 @@ TEST_F(LudoTest, TheMenuStartsAFourSeatGameAndEscapeLeadsBackToTheHub) {
 
 TEST_F(LudoTest, VsComputerSeatsThreeComputersAroundThePersonAtTheBottom) {
   Open(hub::CoreScene::MainMenu_Ludo);
-  Tap(platform::GameObject::Find("VsComputerButton"));
+  Tap(platform::GameObject::Find("ComputerButton"));
+  Tap(platform::GameObject::Find("Players4"));
+  Tap(platform::GameObject::Find("PlayButton"));
   Settle();
   ASSERT_EQ(ActiveScene(), "Game_Ludo");
   const Ludo_LocalStorage& store = Ludo_LocalStorage::getInstance();

@@ -10,6 +10,17 @@ namespace ludo {
 // blue; this enumeration does not, so nothing may index by its value in that order.
 enum class Ludo_PEG_COLOR { RED = 0, GREEN = 1, BLUE = 2, YELLOW = 3 };
 
+// The colours in the order of the seats, the paths and the art: red, green, yellow, blue.
+inline constexpr std::array<Ludo_PEG_COLOR, 4> kColourOrder{
+    Ludo_PEG_COLOR::RED, Ludo_PEG_COLOR::GREEN, Ludo_PEG_COLOR::YELLOW, Ludo_PEG_COLOR::BLUE};
+// A colour's place in that order: what arrays by colour are indexed by (0 to 3).
+constexpr std::size_t ColourOrderIndex(Ludo_PEG_COLOR color) {
+  for (std::size_t i = 0; i < kColourOrder.size(); ++i) {
+    if (kColourOrder[i] == color) return i;
+  }
+  return kColourOrder.size() - 1;
+}
+
 namespace path_detail {
 constexpr std::array<int, 57> MakePath(int startTile, int firstHomeTile) {
   std::array<int, 57> path{};

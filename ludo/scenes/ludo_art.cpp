@@ -109,6 +109,85 @@ platform::Color Lighter(platform::Color color) {
   return platform::Color::Lerp(color, platform::Color::White(), 0.72f).WithAlpha(color.a);
 }
 
+namespace {
+
+std::string ColourKey(Ludo_PEG_COLOR color) {
+  return std::to_string(ColourOrderIndex(color));
+}
+
+platform::Sprite PanelArt(Ludo_PEG_COLOR color) {
+  const platform::Color colour = ColourOf(color);
+  const float width = kSeatPanelAspect;
+  platform::Shape body;
+  body.Box({width / 2, 0.5f}, {width / 2 - 0.02f, 0.48f}, 0.2f);
+  platform::Shape shine;
+  shine.Box({width / 2, 0.5f}, {width / 2 - 0.08f, 0.42f}, 0.16f).Outline(0.012f);
+  return LayeredSprite("ludo:panel" + ColourKey(color),
+                       {{body, colour}, {std::move(shine), Lighter(colour).WithAlpha(0.6f)}},
+                       width);
+}
+
+platform::Sprite TileArt(Ludo_PEG_COLOR color) {
+  return RoundedSquare("ludo:tile" + ColourKey(color), ColourOf(color), 0.11f);
+}
+
+platform::Sprite PegArt(Ludo_PEG_COLOR color) {
+  const platform::Color colour = ColourOf(color);
+  const Vector2 middle{0.5f, 0.5f};
+  platform::Shape rim, edge, face, crown;
+  rim.Circle(middle, 0.5f);
+  edge.Circle(middle, 0.43f);
+  face.Circle(middle, 0.34f);
+  crown.Ring(middle, 0.14f, 0.035f);
+  return LayeredSprite("ludo:peg" + ColourKey(color), {{rim, platform::Theme::kSurface},
+                                                       {edge, Darker(colour)},
+                                                       {face, colour},
+                                                       {crown, platform::Color::White()}});
+}
+
+}  // namespace
+
+platform::Sprite RoundedSquare(const std::string& key, platform::Color colour, float radius) {
+  platform::Shape square;
+  square.Box({0.5f, 0.5f}, {0.5f, 0.5f}, radius);
+  return LayeredSprite(key, {{square, colour}});
+}
+
+std::vector<platform::Sprite> ArtSet(Ludo_PEG_COLOR color) {
+  return {PanelArt(color), TileArt(color), PegArt(color)};
+}
+
+platform::Sprite BaseArt(Ludo_PEG_COLOR color) {
+  const platform::Color colour = ColourOf(color);
+  platform::Shape house, yard, spots;
+  house.Box({0.5f, 0.5f}, {0.47f, 0.47f}, 0.1f);
+  yard.Box({0.5f, 0.5f}, {0.34f, 0.34f}, 0.08f);
+  for (float x : {0.34f, 0.66f}) {
+    for (float y : {0.34f, 0.66f})
+      spots.Circle({x, y}, 0.1f);
+  }
+  return LayeredSprite("ludo:base" + ColourKey(color),
+                       {{house, colour}, {yard, platform::Theme::kSurface}, {spots, colour}});
+}
+
+platform::Sprite WinnerArt(Ludo_PEG_COLOR color) {
+  const platform::Color colour = ColourOf(color);
+  platform::Shape peg, head, crown, band;
+  peg.Polygon({{0.26f, 0.08f}, {0.74f, 0.08f}, {0.6f, 0.5f}, {0.4f, 0.5f}}, 0.03f);
+  head.Circle({0.5f, 0.56f}, 0.17f);
+  crown.Polygon({{0.3f, 0.74f},
+                 {0.7f, 0.74f},
+                 {0.74f, 0.95f},
+                 {0.61f, 0.84f},
+                 {0.5f, 0.97f},
+                 {0.39f, 0.84f},
+                 {0.26f, 0.95f}});
+  band.Box({0.5f, 0.14f}, {0.26f, 0.04f}, 0.02f);
+  return LayeredSprite(
+      "ludo:winner" + ColourKey(color),
+      {{peg, colour}, {head, colour}, {band, Darker(colour)}, {crown, platform::Theme::kAccent}});
+}
+
 platform::Sprite LayeredSprite(const std::string& key, Layers layers, float aspect) {
   return platform::Sprite(std::make_shared<LayeredArt>(key, std::move(layers), aspect));
 }

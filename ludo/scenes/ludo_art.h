@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,23 @@ platform::Color Lighter(platform::Color color);
 // it shows its own colours.
 using Layers = std::vector<std::pair<platform::Shape, platform::Color>>;
 platform::Sprite LayeredSprite(const std::string& key, Layers layers, float aspect = 1);
+
+// A square with rounded corners (radius as a share of its side) in one colour, drawn whole:
+// art that turns with the board (the nine-slice drawing of rounded panels is for upright
+// panels).
+platform::Sprite RoundedSquare(const std::string& key, platform::Color colour, float radius);
+
+// A colour's art set: entry 0 the seat panel, entry 1 the colour's tile on the board, entry 2
+// (the colour manager's selectIndex) the peg.
+inline constexpr std::size_t kPanelEntry = 0;
+inline constexpr std::size_t kTileEntry = 1;
+inline constexpr std::size_t kPegEntry = 2;
+std::vector<platform::Sprite> ArtSet(Ludo_PEG_COLOR color);
+// Width over height of the seat panel art.
+inline constexpr float kSeatPanelAspect = 5.8f / 3.4f;
+// A colour's house (base) art and its winner art.
+platform::Sprite BaseArt(Ludo_PEG_COLOR color);
+platform::Sprite WinnerArt(Ludo_PEG_COLOR color);
 
 // The pips of a dice face (0: blank, 1 to 6), drawn white for the image's colour to tint.
 platform::Sprite DiceFace(int face);

@@ -52,11 +52,11 @@ void LudoRunTest::Run(double seconds, double dt) {
   harness->StepSecondsServed(seconds, dt);
 }
 
-bool LudoRunTest::RunUntil(const std::function<bool()>& done, double seconds) {
+bool LudoRunTest::RunUntil(const std::function<bool()>& done, double seconds, double dt) {
   const double end = harness->clock().Now() + seconds;
   while (harness->clock().Now() < end) {
     if (done()) return true;
-    Run(1.0 / 30);
+    Run(dt, dt);
   }
   return done();
 }

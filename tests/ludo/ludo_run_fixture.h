@@ -22,7 +22,7 @@ class LudoRunTest : public ::testing::Test {
  public:
   // Frames of dt for the game seconds given (dt 1/30 keeps taps and tweens close to frames).
   void Run(double seconds, double dt = 1.0 / 30);
-  bool RunUntil(const std::function<bool()>& done, double seconds = 10);
+  bool RunUntil(const std::function<bool()>& done, double seconds = 10, double dt = 1.0 / 30);
   // Until the navigator rests.
   void Settle();
   std::string ActiveScene() const;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "ludo/shell/ludo_audio_controller.h"
 #include "ludo/shell/ludo_game_menu.h"
 #include "ludo/shell/ludo_open_url.h"
+#include "ludo/shell/ludo_rotator.h"
 #include "ludo/shell/ludo_settings.h"
 #include "ludo/shell/theme_manager.h"
 #include "platform/assets/resources.h"
@@ -428,6 +430,27 @@ TEST_F(LudoShellTest, TheToastsSlideInHoldInRealTimeAndACutShortOneSnapsAway) {
   EXPECT_NEAR(overlay.blockingToast->anchoredPosition().y, LoadingManager::kBlockingToastHiddenY,
               0.01);
   EXPECT_NEAR(shade->color().a, 0, 0.01);
+}
+
+TEST_F(LudoShellTest, TheDecorationTurnsBySpeedTimesGameTimeAndItsFlagsAddUp) {
+  OpenMenu();
+  Ludo_Rotator& rotator = *platform::GameObject::Find("Decoration")->GetComponent<Ludo_Rotator>();
+  rotator.speed = 30;
+  const auto angle = [&rotator] { return rotator.transform().localEulerAngles().z; };
+  const float start = angle();
+  harness.StepSeconds(1);
+  EXPECT_NEAR(std::fmod(angle() - start + 360, 360), 30, 0.6);
+  // At double speed the same second of real time turns it twice as far.
+  hub::FrameRateManager::instance->TIME_SCALE = 2;
+  harness.Step();
+  const float fast = angle();
+  harness.StepSeconds(1);
+  EXPECT_NEAR(std::fmod(angle() - fast + 360, 360), 60, 1.2);
+  // Forward and reverse about one axis cancel.
+  rotator.ReverseZ = true;
+  const float held = angle();
+  harness.StepSeconds(1);
+  EXPECT_NEAR(angle(), held, 0.01);
 }
 
 class LudoLinkTest : public LudoShellTest {

@@ -10,6 +10,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "services/ads/ads_layer_setup.h"
+#include "services/store/store_front_setup.h"
 #include "sudoku/saved/yv_back_resume.h"
 
 namespace hub {
@@ -41,6 +42,8 @@ platform::GameObject* BuildPersistentFrame() {
   AddUiServices(managers);
   // The ad layer: consent and the network's start-up run once a run; every scene reaches it.
   AddAdLayer(managers);
+  // The store front: it connects once a run, and a report arriving in any scene finds it.
+  AddStoreFront(managers);
   return managers;
 }
 

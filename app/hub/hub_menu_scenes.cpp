@@ -18,7 +18,6 @@
 #include "platform/ui/build.h"
 #include "platform/ui/button.h"
 #include "services/login/tq_popup_login.h"
-#include "services/store/purchase_manager.h"
 #include "sudoku/board/yv_assets_manager.h"
 #include "sudoku/scenes/portrait_canvas_fit.h"
 #include "sudoku/screens/cl_calender.h"
@@ -99,7 +98,6 @@ void BuildHubMenuScene() {
   systems->AddComponent<StatsManager>();
   systems->AddComponent<YV_TrophyManager>();
   systems->AddComponent<CL_Calender>()->inTabScene = false;
-  systems->AddComponent<PurchaseManager>();
 
   platform::GameObject* frame = BuildFrame("Hub", 0);
   platform::GameObject* area = platform::MakeRect(frame, "HubArea");

@@ -14,6 +14,8 @@
 #include "platform/ui/layout/layout_group.h"
 #include "platform/ui/text.h"
 #include "services/login/tq_popup_login.h"
+#include "services/store/shop_data.h"
+#include "services/store/tq_shop_new_tag.h"
 #include "sudoku/screens/screen_views.h"
 
 namespace hub::hub_views {
@@ -22,15 +24,17 @@ namespace {
 constexpr float kRowHeight = 132;
 constexpr float kCardWidth = kFrameWidth - 2 * kMargin;
 
-// The catalogue's remove-ads item.
-ShopData_Item RemoveAdsItem() {
-  ShopData_Item item;
-  item.reward = {RESOURCE_TYPE::REMOVEAD, 1, "RemoveAds"};
-  item.cost = {RESOURCE_TYPE::MONEY, 299, "Money"};
-  item.text_info = "Remove ads";
-  item.sku_key = "remove_ads";
-  item.sku_Id = "kivanta.remove_ads";
-  return item;
+// The shop's "New" pill on a row, left of its chevron; the row's tap acknowledges it.
+TQ_ShopNewTag* MakeNewTag(platform::GameObject* row) {
+  platform::Image* pill = platform::MakePanel(row, "NewTag", platform::Theme::kDanger,
+                                              platform::Sprite::RoundedRect(28));
+  pill->SetRaycastTarget(false);
+  platform::RectOf(&pill->gameObject()).SetFixed({1, 0.5f}, {116, 56}, {-108, 0}, {1, 0.5f});
+  platform::Text* text =
+      platform::MakeText(&pill->gameObject(), "Label", "New", platform::Theme::kCaption,
+                         platform::Theme::kTextOnPrimary);
+  text->SetFontStyle(platform::FontStyle::Bold);
+  return pill->gameObject().AddComponent<TQ_ShopNewTag>();
 }
 
 platform::GameObject* MakeColumnCard(platform::GameObject* parent, const std::string& name) {
@@ -145,7 +149,11 @@ void BuildReferralCard(platform::GameObject* body) {
 YV_MeMenu* BuildMeMenu(platform::GameObject* area, YV_Home* home, TQ_Popup_Login* login) {
   platform::GameObject* root = platform::MakeRect(area, "Me");
   auto* menu = root->AddComponent<YV_MeMenu>();
-  menu->_removeAds = RemoveAdsItem();
+  // The catalogue's remove-ads item; without a catalogue it has no product id, and buying it
+  // answers that the product is unavailable.
+  if (const std::shared_ptr<ShopData> shop = ShopData::Shared(); shop && shop->removeAds) {
+    menu->_removeAds = *shop->removeAds;
+  }
   platform::GameObject* panel = platform::MakeRect(root, "MePanel");
   menu->_bg = panel;
   BuildPageTitle(panel, "Me", "Your profile and preferences");
@@ -167,8 +175,13 @@ YV_MeMenu* BuildMeMenu(platform::GameObject* area, YV_Home* home, TQ_Popup_Login
   BuildMenuRow(rows, "PrivacyPolicyRow", "Privacy Policy", platform::IconKind::Lock, true,
                platform::WeakCall(menu, &YV_MeMenu::Click_PrivacyPolicy));
   YV_MeButton* remove_ads =
-      BuildMenuRow(rows, "RemoveAdsRow", "Remove Ads", platform::IconKind::Star, true,
-                   platform::WeakCall(menu, &YV_MeMenu::Click_RemoveAds));
+      BuildMenuRow(rows, "RemoveAdsRow", "Remove Ads", platform::IconKind::Star, true, {});
+  // The tap acknowledges the "New" badge, then buys.
+  platform::GameObject* remove_ads_row = &remove_ads->gameObject();
+  platform::Button* remove_ads_button = remove_ads_row->GetComponent<platform::Button>();
+  OnTap(remove_ads_button,
+        platform::WeakCall(MakeNewTag(remove_ads_row), &TQ_ShopNewTag::HasAcknowlegedTag));
+  OnTap(remove_ads_button, platform::WeakCall(menu, &YV_MeMenu::Click_RemoveAds));
   menu->btn_removeAds = &remove_ads->gameObject();
   BuildReferralCard(body);
 

@@ -14,6 +14,7 @@
 #include "app/scenes/hub_scenes.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/device/device.h"
 #include "platform/device/system_facts.h"
 #include "platform/headless/snapshot.h"
 #include "platform/host/run_loop.h"
@@ -21,6 +22,7 @@
 #include "platform/host/window_host.h"
 #include "sdk/core/backend_origin.h"
 #include "sdk/core/core.h"
+#include "sdk/invite/invite_module.h"
 #include "sdk/player_data/player_data_definition.h"
 #include "sdk/player_data/player_data_module.h"
 #include "sudoku/scenes/sudoku_game_scene.h"
@@ -93,10 +95,13 @@ int RunGame(LaunchOptions options) {
   platform::ServiceSettings settings;
   settings.dataDir = options.dataDir;
   settings.testAds = AdSettingsFromEnvironment();
+  // With no one at the screen, a link opens nothing on the desktop.
+  if (options.headless) settings.openUrl = platform::KeepLinksOnly;
   platform::InstallServices(engine, settings);
   InstallHub();
   PlovanSDK::SetBackendOrigin(origin);
   SetStandaloneClientsOnSplash(options.standaloneClients);
+  TakeLaunchLink(options);
   if (!engine.LoadNow(kFirstScene)) return 1;
   if (options.headless) {
     platform::RunHeadless(engine, *options.runFor);
@@ -136,6 +141,7 @@ int RunSnapshot(const LaunchOptions& options) {
     settings.dataDir = data_dir;
     settings.audio = platform::AudioDriverChoice::Silent;
     settings.secureBackend = platform::SecureStore::Backend::File;
+    settings.openUrl = platform::KeepLinksOnly;
     // No consent form and no ads over the screen being pictured.
     settings.testAds.consent = platform::TestAdConsent::Given;
     settings.testAds.fill = false;
@@ -199,6 +205,10 @@ void InstallHub() {
 
 void SetGameInstaller(std::function<void()> installer) {
   GameInstaller() = std::move(installer);
+}
+
+void TakeLaunchLink(const LaunchOptions& options) {
+  if (!options.deepLink.empty()) PlovanSDK::InviteModule::HandleDeepLink(options.deepLink);
 }
 
 int RunKivanta(const std::vector<std::string>& arguments) {

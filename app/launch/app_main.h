@@ -20,4 +20,9 @@ void InstallHub();
 // turn). Without one the games' scenes stay placeholders.
 void SetGameInstaller(std::function<void()> installer);
 
+struct LaunchOptions;
+// What the command line hands the game once its services stand and before its first scene
+// loads: the link it was opened with, kept for the start-up to apply.
+void TakeLaunchLink(const LaunchOptions& options);
+
 }  // namespace hub

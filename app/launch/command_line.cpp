@@ -18,8 +18,9 @@ bool ParseSeconds(const std::string& text, double& value) {
 std::string UsageText() {
   return "usage:\n"
          "  kivanta [--data-dir DIR] [--backend-url URL] [--standalone-clients]\n"
+         "          [--deep-link URL]\n"
          "  kivanta --headless --run-for SECONDS [--data-dir DIR] [--backend-url URL]\n"
-         "          [--standalone-clients]\n"
+         "          [--standalone-clients] [--deep-link URL]\n"
          "  kivanta --snapshot SCENE OUT.png [--data-dir DIR] [--after SECONDS]\n";
 }
 
@@ -50,6 +51,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       }
     } else if (flag == "--standalone-clients") {
       options.standaloneClients = true;
+    } else if (flag == "--deep-link") {
+      if (!value(options.deepLink) || options.deepLink.empty())
+        return fail("--deep-link needs URL");
     } else if (flag == "--headless") {
       options.headless = true;
     } else if (flag == "--run-for") {
@@ -75,6 +79,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (!options.snapshotScene.empty() && options.standaloneClients) {
     return fail("--standalone-clients goes with the window or --headless, not --snapshot");
+  }
+  if (!options.snapshotScene.empty() && !options.deepLink.empty()) {
+    return fail("--snapshot runs on its own, without --deep-link");
   }
   return parsed;
 }

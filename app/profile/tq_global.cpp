@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/engine_local.h"
 #include "platform/core/log.h"
 
 namespace hub {
@@ -10,7 +11,17 @@ void TQ_Global::AdLog(std::string_view message) {
   platform::Log::Info(message);
 }
 
-void TQ_Global::DebugLog(std::string_view) {}
+namespace {
+platform::EngineLocal<platform::Event<std::string_view>> debug_log_listeners;
+}  // namespace
+
+void TQ_Global::DebugLog(std::string_view message) {
+  debug_log_listeners->Invoke(message);
+}
+
+platform::Event<std::string_view>& TQ_Global::DebugLogListeners() {
+  return debug_log_listeners.Get();
+}
 
 std::int64_t TQ_Global::GetSaleValue(int value, float percent) {
   // Whole-number arithmetic where the percentage is whole, so 80 % off 1000 is exactly 200 and

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/event.h"
+
 namespace hub {
 
 // Constants and log sinks of the hub shell. Most constants are read by nothing; they are kept
@@ -46,8 +48,10 @@ class TQ_Global {
 
   // The ad layer's log sink: one plain line.
   static void AdLog(std::string_view message);
-  // A sink that drops its message.
+  // A sink that drops its message: nothing of it reaches the log. A test or a debugging
+  // session can listen to what it drops, for the current run.
   static void DebugLog(std::string_view message);
+  static platform::Event<std::string_view>& DebugLogListeners();
   // value x (1 - percent / 100), in whole numbers: 1000 at 80 % off is 200.
   static std::int64_t GetSaleValue(int value, float percent);
 };

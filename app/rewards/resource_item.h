@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/rewards/resource_type.h"
+#include "platform/json/fields.h"
 
 namespace hub {
 
@@ -11,6 +12,7 @@ struct ResourceItem {
   RESOURCE_TYPE type = RESOURCE_TYPE::FREE;
   int value = 0;
   std::string sprite;
+  KV_FIELDS(type, value, sprite)
 };
 
 }  // namespace hub

@@ -6,19 +6,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/core/hex_digit.h"
 #include "platform/core/log.h"
 #include "platform/device/application.h"
 #include "platform/ui/rect_transform_utility.h"
 
 namespace hub {
 namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 std::string Without(std::string text, std::string_view part) {
   for (auto at = text.find(part); at != std::string::npos; at = text.find(part)) {
@@ -45,13 +39,13 @@ platform::Color Utility::HexToColor(std::string_view hex) {
   const std::string digits = Without(Without(std::string(hex), "0x"), "#");
   const bool sized = digits.size() == 6 || digits.size() == 8;
   const bool all_hex =
-      std::all_of(digits.begin(), digits.end(), [](char c) { return HexDigit(c) >= 0; });
+      std::all_of(digits.begin(), digits.end(), [](char c) { return platform::HexDigit(c) >= 0; });
   if (!sized || !all_hex) {
     platform::Log::Warningf("HexToColor: \"{}\" is not a colour; using white", hex);
     return platform::Color::White();
   }
   const auto pair = [&digits](std::size_t at) {
-    return HexDigit(digits[at]) * 16 + HexDigit(digits[at + 1]);
+    return platform::HexDigit(digits[at]) * 16 + platform::HexDigit(digits[at + 1]);
   };
   const int alpha = digits.size() == 8 ? pair(6) : 255;
   return platform::Color::FromBytes(pair(0), pair(2), pair(4), alpha);

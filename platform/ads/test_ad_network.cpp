@@ -236,7 +236,10 @@ class TestAdNetwork::Banner final : public BannerView, public std::enable_shared
 };
 
 TestAdNetwork::TestAdNetwork(Engine& engine, TestAdNetworkSettings settings)
-    : engine_(engine), settings_(std::move(settings)), link_(std::make_shared<Link>(Link{this})) {
+    : engine_(engine),
+      settings_(std::move(settings)),
+      link_(std::make_shared<Link>(Link{this})),
+      events_(engine, "test ad network event") {
   script_.initialization =
       InitializationStatus{{{kAdapterName, {AdapterState::Ready, "Draws its own ads"}}}};
   if (!settings_.dataDir.empty()) consent_path_ = settings_.dataDir + "/" + kConsentFile;
@@ -295,26 +298,11 @@ void TestAdNetwork::Record(AdRequestKind kind, std::string detail) {
   request_log_.push_back({kind, std::move(detail)});
 }
 
-void TestAdNetwork::Post(std::function<void()> fn) {
-  pending_.push_back({engine_.frameCount(), std::move(fn)});
-}
-
-void TestAdNetwork::Deliver() {
-  const std::int64_t frame = engine_.frameCount();
-  std::vector<Pending> due;
-  std::vector<Pending> later;
-  for (Pending& pending : pending_)
-    (pending.frame < frame ? due : later).push_back(std::move(pending));
-  pending_ = std::move(later);
-  for (Pending& pending : due)
-    Guarded("test ad network event", pending.run);
-}
-
 void TestAdNetwork::OnPhase(FramePhase phase) {
   if (phase != FramePhase::Network) return;
   views_.Refit();
   TickVideo();
-  Deliver();
+  events_.Deliver();
 }
 
 // Consent.

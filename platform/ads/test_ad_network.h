@@ -9,6 +9,7 @@
 
 #include "platform/ads/ad_network.h"
 #include "platform/ads/test_ad_views.h"
+#include "platform/core/next_frame_queue.h"
 
 namespace platform {
 
@@ -155,8 +156,7 @@ class TestAdNetwork final : public AdNetwork {
 
   void Record(AdRequestKind kind, std::string detail = {});
   // Runs fn in the next frame's network step.
-  void Post(std::function<void()> fn);
-  void Deliver();
+  void Post(std::function<void()> fn) { events_.Post(std::move(fn)); }
   TestAdLoad NextLoad(AdUnitKind kind, const std::string& unitId);
   template <typename Made, typename Ad>
   void LoadFullScreen(AdUnitKind kind, const std::string& unitId, LoadCompletion<Ad> done);
@@ -175,11 +175,7 @@ class TestAdNetwork final : public AdNetwork {
   std::shared_ptr<Link> link_;
   TestAdViews views_;
   std::vector<AdRequestRecord> request_log_;
-  struct Pending {
-    std::int64_t frame;
-    std::function<void()> run;
-  };
-  std::vector<Pending> pending_;
+  NextFrameQueue events_;
   std::string consent_path_;
   std::optional<bool> answer_;
   ConsentStatus consent_status_ = ConsentStatus::Unknown;

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/core/log.h"
+#include "platform/json/json.h"
 
 namespace platform {
 namespace {
@@ -100,6 +101,12 @@ std::optional<std::string> Resources::FindFile(std::string_view path,
 std::optional<std::string> Resources::LoadText(std::string_view path) {
   const auto file = FindFile(path, {"", ".txt", ".json", ".bytes"});
   if (!file) return std::nullopt;
+  std::error_code unknown;
+  const std::uintmax_t size = std::filesystem::file_size(*file, unknown);
+  if (!unknown && !json::WithinLimit(size, json::kAssetTextLimitBytes,
+                                     fmt::format("The text asset \"{}\"", *file))) {
+    return std::nullopt;
+  }
   std::ifstream stream(*file, std::ios::binary);
   std::string text;
   if (stream.is_open()) text.assign(std::istreambuf_iterator<char>(stream), {});

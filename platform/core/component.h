@@ -11,6 +11,8 @@ namespace platform {
 
 class GameObject;
 class Transform;
+class Collider;
+struct Collision;
 
 // A behaviour on a game object. The engine calls its hooks in a fixed order: Awake (once, when
 // its object first becomes active in the hierarchy), OnEnable, Start (once, before its first
@@ -41,6 +43,14 @@ class Component : public Object {
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // Physics, after each fixed step (platform/physics): contacts of solid colliders begin and
+  // end; overlaps with triggers begin, last (every step, also while both bodies sleep) and end.
+  // They reach the components of both objects and of a child collider's body object.
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}

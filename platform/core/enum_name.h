@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/core/type_name.h"
+
 namespace platform {
 namespace enum_detail {
 
@@ -67,11 +69,7 @@ constexpr std::string_view TypeName() {
   std::string_view text = __PRETTY_FUNCTION__;
   const auto start = text.find("T = ");
   text.remove_prefix(start + 4);
-  text = text.substr(0, text.find_first_of(";]"));
-  const auto template_open = text.find('<');
-  const auto colon = text.substr(0, template_open).rfind("::");
-  if (colon != std::string_view::npos) text.remove_prefix(colon + 2);
-  return text;
+  return WithoutQualifiers(text.substr(0, text.find_first_of(";]")));
 }
 
 }  // namespace platform

@@ -1,11 +1,8 @@
 #include "platform/core/game_object.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
 #include "platform/core/engine.h"
 #include "platform/core/rect_transform.h"
+#include "platform/core/type_name.h"
 
 namespace platform {
 
@@ -251,13 +248,8 @@ bool Component::IsInvoking() const {
 }
 
 std::string Component::Describe() const {
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status);
-  std::string type = status == 0 && demangled != nullptr ? demangled : typeid(*this).name();
-  std::free(demangled);
-  const auto colon = type.rfind("::");
-  if (colon != std::string::npos) type = type.substr(colon + 2);
-  return type + " (" + (game_object_ != nullptr ? game_object_->name() : std::string("?")) + ")";
+  return UnqualifiedTypeName(typeid(*this)) + " (" +
+         (game_object_ != nullptr ? game_object_->name() : std::string("?")) + ")";
 }
 
 }  // namespace platform

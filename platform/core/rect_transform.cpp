@@ -53,11 +53,25 @@ Rect RectTransform::ScreenRect() {
           static_cast<float>(engine->screen().heightPixels)};
 }
 
+namespace {
+RectTransform::RootPlacement root_placement = nullptr;
+}  // namespace
+
+void RectTransform::SetRootPlacement(RootPlacement placement) {
+  root_placement = placement;
+}
+
+std::optional<Affine2D> RectTransform::Placement() const {
+  if (root_placement == nullptr || ParentRectTransform() != nullptr) return std::nullopt;
+  return root_placement(*this);
+}
+
 // Each level asks only its parent's rectangle (not its frame), so reading a rectangle costs
 // one walk up the hierarchy however deep the element sits.
 Rect RectTransform::ParentRect() const {
   const RectTransform* parent = ParentRectTransform();
-  return parent != nullptr ? parent->rect() : ScreenRect();
+  if (parent != nullptr) return parent->rect();
+  return Placement().has_value() ? Rect{} : ScreenRect();
 }
 
 Rect RectTransform::RectIn(const Rect& parentRect) const {
@@ -70,9 +84,12 @@ Rect RectTransform::rect() const {
   return RectIn(ParentRect());
 }
 
-RectTransform::Frame RectTransform::WorldFrame() const {
+Affine2D RectTransform::WorldFrame() const {
   const RectTransform* parent = ParentRectTransform();
-  const Frame parent_frame = parent != nullptr ? parent->WorldFrame() : Frame{{0, 0}, {1, 1}};
+  if (parent == nullptr) {
+    if (std::optional<Affine2D> placed = Placement()) return *placed;
+  }
+  const Affine2D parent_frame = parent != nullptr ? parent->WorldFrame() : Affine2D{};
   const Rect parent_rect = parent != nullptr ? parent->rect() : ScreenRect();
   const Vector2 anchor_low{parent_rect.x + anchor_min_.x * parent_rect.width,
                            parent_rect.y + anchor_min_.y * parent_rect.height};
@@ -82,44 +99,33 @@ RectTransform::Frame RectTransform::WorldFrame() const {
   const Vector2 pivot_local =
       anchor_low + Vector2::Scale(anchor_high - anchor_low, pivot_) + anchored_position_;
   const Vector3 scale = localScale();
-  return {parent_frame.origin + Vector2::Scale(pivot_local, parent_frame.scale),
-          Vector2::Scale(parent_frame.scale, {scale.x, scale.y})};
+  return parent_frame * Affine2D::Translation(pivot_local) * Affine2D::Scale({scale.x, scale.y});
 }
 
 Rect RectTransform::WorldRect() const {
-  const Frame frame = WorldFrame();
-  const Rect local = rect();
-  const Vector2 low = frame.origin + Vector2::Scale({local.x, local.y}, frame.scale);
-  const Vector2 size = Vector2::Scale(local.size(), frame.scale);
-  Rect world{low.x, low.y, size.x, size.y};
-  if (world.width < 0) {
-    world.x += world.width;
-    world.width = -world.width;
-  }
-  if (world.height < 0) {
-    world.y += world.height;
-    world.height = -world.height;
-  }
-  return world;
+  return WorldFrame().Bounds(rect());
 }
 
 Vector2 RectTransform::WorldPivot() const {
-  return WorldFrame().origin;
+  return WorldFrame().Apply({});
 }
 Vector2 RectTransform::WorldScale() const {
-  return WorldFrame().scale;
+  const Affine2D frame = WorldFrame();
+  return {frame.a, frame.d};
 }
 
 Vector2 RectTransform::ScreenToLocal(Vector2 screen) const {
-  const Frame frame = WorldFrame();
-  auto safe = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
-  const Vector2 d = screen - frame.origin;
-  return {safe(d.x, frame.scale.x), safe(d.y, frame.scale.y)};
+  const Affine2D frame = WorldFrame();
+  if (frame.IsUprightScale() || !frame.Invertible()) {
+    // Collapsed axes read as 0, as the frame's scale divides.
+    auto safe = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
+    return {safe(screen.x - frame.tx, frame.a), safe(screen.y - frame.ty, frame.d)};
+  }
+  return frame.Inverse().Apply(screen);
 }
 
 Vector2 RectTransform::LocalToScreen(Vector2 local) const {
-  const Frame frame = WorldFrame();
-  return frame.origin + Vector2::Scale(local, frame.scale);
+  return WorldFrame().Apply(local);
 }
 
 }  // namespace platform

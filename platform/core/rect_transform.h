@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/core/affine.h"
 #include "platform/core/math.h"
 #include "platform/core/transform.h"
 
@@ -42,8 +45,19 @@ class RectTransform final : public Transform {
   // The screen in pixels, origin lower-left: what a root element lays out in (empty without an
   // engine).
   static Rect ScreenRect();
-  // The rectangle in screen pixels (origin lower-left, y up), without rotation; each level's
-  // scale applies around its pivot.
+
+  // A root element that something other than the screen carries (a world-space canvas, seen
+  // through its camera) has its local space (origin at its pivot) mapped to screen pixels by its
+  // placement, and its rectangle is its size delta around its pivot. The UI installs the rule
+  // that finds placements; without one every root covers the screen.
+  using RootPlacement = std::optional<Affine2D> (*)(const RectTransform& root);
+  static void SetRootPlacement(RootPlacement placement);
+  // This element's placement when it is such a root.
+  std::optional<Affine2D> Placement() const;
+
+  // The rectangle in screen pixels (origin lower-left, y up), without the elements' own
+  // rotation (a placement's turn gives its upright bounds); each level's scale applies around
+  // its pivot.
   Rect WorldRect() const;
   // Where the pivot sits in screen pixels, and the scale accumulated down to this element.
   Vector2 WorldPivot() const;
@@ -56,15 +70,12 @@ class RectTransform final : public Transform {
   bool IsRect() const override { return true; }
 
  private:
-  struct Frame {
-    Vector2 origin;  // pivot in screen pixels
-    Vector2 scale;
-  };
   // The parent element, or none for a root or an element under a plain transform.
   const RectTransform* ParentRectTransform() const;
-  // The parent's rectangle in its local space; the screen for a root.
+  // The parent's rectangle in its local space; the screen for a root, nothing for a placed one.
   Rect ParentRect() const;
-  Frame WorldFrame() const;
+  // Local space (origin at the pivot) to screen pixels.
+  Affine2D WorldFrame() const;
 
   Vector2 anchor_min_{0.5f, 0.5f};
   Vector2 anchor_max_{0.5f, 0.5f};

@@ -6,6 +6,13 @@
 #include "platform/core/scene.h"
 
 namespace platform {
+namespace {
+std::uint64_t hierarchy_version = 0;
+}  // namespace
+
+std::uint64_t Transform::HierarchyVersion() {
+  return hierarchy_version;
+}
 
 const std::shared_ptr<LifeToken>& Transform::Life() const {
   return owner_->Life();
@@ -111,6 +118,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     take(object->scene_->roots_);
   }
   if (owned == nullptr) return;
+  ++hierarchy_version;
   object->parent_ = target;
   if (target != nullptr) {
     object->scene_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -67,6 +68,9 @@ class Transform {
   void SetAsLastSibling();
   Transform* root() const;
   bool IsChildOf(const Transform* other) const;
+  // Grows whenever any object changes its parent, so that caches of who sits under whom (the
+  // colliders a body carries) know when to look again.
+  static std::uint64_t HierarchyVersion();
 
  protected:
   virtual bool IsRect() const { return false; }

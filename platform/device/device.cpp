@@ -57,15 +57,20 @@ void Device::SetReachabilityOverride(std::optional<NetworkReachability> reachabi
   settings_.reachability = reachability;
 }
 
+void KeepLinksOnly(const std::string& /*url*/) {}
+
 bool Device::OpenURL(const std::string& url) {
   if (!link_handler::IsAllowed(url)) {
     // The link itself may carry a token or a player's text: name only its scheme.
     std::string scheme = link_handler::SchemeOf(url);
     if (scheme.size() > 32) scheme.resize(32);
-    Log::Warningf("OpenURL refused a link with the scheme \"{}\": only http, https and mailto open",
-                  scheme);
+    Log::Warningf(
+        "OpenURL refused a link with the scheme \"{}\": only http, https, mailto and the "
+        "messaging app's send link open",
+        scheme);
     return false;
   }
+  last_opened_url_ = url;
   if (settings_.openUrl) {
     settings_.openUrl(url);
     return true;

@@ -34,7 +34,8 @@ struct DeviceSettings {
   // The private data folder; empty: $XDG_DATA_HOME/kivanta, else ~/.local/share/kivanta.
   std::string dataPath{};
   std::string appVersion = "1.0.0";
-  // Opens an allowed link instead of starting the desktop's handler (tests record it here).
+  // Opens an allowed link instead of starting the desktop's handler (headless runs and tests:
+  // a no-op, so that no desktop program starts; the link is still kept as lastOpenedURL).
   std::function<void(const std::string& url)> openUrl{};
   // Puts text on the system clipboard; the window host sets it (empty when headless).
   std::function<void(const std::string& text)> setClipboard{};
@@ -43,6 +44,10 @@ struct DeviceSettings {
   // Where the machine's identity is read for the device id.
   std::string machineIdPath = "/etc/machine-id";
 };
+
+// The openUrl setting of runs with no one at the screen (headless runs, tests): no desktop
+// program starts, and the link is only kept as Device::lastOpenedURL.
+void KeepLinksOnly(const std::string& url);
 
 // Application and device facts, and the few things the game asks of the desktop: open a link,
 // quit, put text on the clipboard. One per engine; the static facades Application and
@@ -72,10 +77,12 @@ class Device : public EngineService {
   NetworkReachability internetReachability();
   void SetReachabilityOverride(std::optional<NetworkReachability> reachability);
 
-  // Opens http, https and mailto links with the desktop's default handler; any other scheme is
-  // refused with a warning, since a link can come from the server or from another player.
-  // Returns whether the link was handed on.
+  // Opens http, https and mailto links and the messaging app's send link with the desktop's
+  // default handler (or the openUrl setting); any other link is refused with a warning, since a
+  // link can come from the server or from another player. Returns whether it was handed on.
   bool OpenURL(const std::string& url);
+  // The last link handed on; empty before the first.
+  const std::string& lastOpenedURL() const { return last_opened_url_; }
   // Asks the engine to end; the host stops its loop.
   void Quit();
 
@@ -99,12 +106,6 @@ class Device : public EngineService {
   const HostPage* hostPage() const { return host_page_ ? &*host_page_ : nullptr; }
   void SetHostPage(std::optional<HostPage> page) { host_page_ = std::move(page); }
 
-  // Opens allowed links through this hook instead of the desktop's handler (tests record them
-  // here); an empty hook restores the handler.
-  void SetOpenUrlHook(std::function<void(const std::string& url)> hook) {
-    settings_.openUrl = std::move(hook);
-  }
-
   // Window host side.
   void SetGraphicsDeviceName(std::string name) { graphics_device_name_ = std::move(name); }
   void SetClipboardHook(std::function<void(const std::string&)> hook) {
@@ -121,6 +122,7 @@ class Device : public EngineService {
   std::optional<std::string> device_id_;
   std::string graphics_device_name_ = "Software";
   std::string last_clipboard_text_;
+  std::string last_opened_url_;
   std::optional<NetworkReachability> cached_reachability_;
   double reachability_checked_at_ = 0;
   std::vector<pid_t> handlers_;  // started link handlers not yet reaped

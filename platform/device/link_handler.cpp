@@ -29,7 +29,12 @@ std::string SchemeOf(std::string_view url) {
 
 bool IsAllowed(std::string_view url) {
   const std::string scheme = SchemeOf(url);
-  if (scheme != "http" && scheme != "https" && scheme != "mailto") return false;
+  if (scheme == "whatsapp") {
+    // The messaging app opens only to its send-text screen, which waits for the player.
+    if (url.substr(scheme.size()).rfind(kWhatsAppSendTail, 0) != 0) return false;
+  } else if (scheme != "http" && scheme != "https" && scheme != "mailto") {
+    return false;
+  }
   for (char c : url) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F) return false;

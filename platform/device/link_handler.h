@@ -12,7 +12,11 @@ namespace platform::link_handler {
 // valid scheme followed by ':'.
 std::string SchemeOf(std::string_view url);
 
-// Links the desktop may open: http, https and mailto, without control characters.
+// What follows "whatsapp" in the one messaging-app link that may open: its send-text screen.
+inline constexpr std::string_view kWhatsAppSendTail = "://send?";
+
+// Links the desktop may open, without control characters: http, https and mailto, and the
+// messaging app's send-text link ("whatsapp://send?text=...").
 bool IsAllowed(std::string_view url);
 
 // Starts `program url` without a shell, the link as a single argument, stdin from /dev/null.

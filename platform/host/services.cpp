@@ -12,6 +12,7 @@ void InstallServices(Engine& engine, const ServiceSettings& settings) {
   DeviceSettings device;
   device.dataPath = settings.dataDir;
   device.appVersion = settings.appVersion;
+  device.openUrl = settings.openUrl;
   Device& facts = engine.AddService(std::make_unique<Device>(device));
   const std::string data_dir = facts.persistentDataPath();
   engine.AddService(std::make_unique<PrefStore>(data_dir + "/prefs.sqlite"));
@@ -23,6 +24,14 @@ void InstallServices(Engine& engine, const ServiceSettings& settings) {
       TestAdNetworkSettings ads = settings.testAds;
       ads.dataDir = data_dir;
       engine.AddService<AdNetwork>(std::make_unique<TestAdNetwork>(engine, ads));
+      break;
+    }
+  }
+  switch (settings.store) {
+    case StoreDriver::Test: {
+      TestStoreSettings store = settings.testStore;
+      store.dataDir = data_dir;
+      engine.AddService<StoreService>(std::make_unique<TestStore>(engine, store));
       break;
     }
   }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/log.h"
 #include "platform/json/number.h"
 
 namespace platform::json {
@@ -37,6 +38,13 @@ bool NestsTooDeep(std::string_view text) {
 }
 
 }  // namespace
+
+bool WithinLimit(std::size_t sizeBytes, std::size_t limitBytes, std::string_view what) {
+  if (sizeBytes <= limitBytes) return true;
+  Log::Errorf("{} is {} bytes, more than the {} bytes it may hold; it is not read", what, sizeBytes,
+              limitBytes);
+  return false;
+}
 
 std::optional<JsonValue> Parse(std::string_view text) {
   if (NestsTooDeep(text)) return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,20 @@ namespace platform::json {
 // Members keep the order in which they were read or added, so a body written from a map goes
 // out in insertion order.
 using JsonValue = nlohmann::ordered_json;
+
+// The most text a reader parses. A parsed value takes several times its text's size in memory,
+// so text past its reader's limit is refused before parsing (WithinLimit).
+//   a stored value: a preference value, the protected-storage file;
+//   a reply body (the HTTP client stops reading at the same size);
+//   a packaged text asset.
+inline constexpr std::size_t kStoredTextLimitBytes = std::size_t{1} << 20;
+inline constexpr std::size_t kReplyTextLimitBytes = std::size_t{8} << 20;
+inline constexpr std::size_t kAssetTextLimitBytes = std::size_t{8} << 20;
+
+// True when a text (or file) of sizeBytes is at most limitBytes long. Otherwise logs an error
+// that names what was refused (`what`, e.g. "The saved game") with its size and the limit, and
+// returns false.
+bool WithinLimit(std::size_t sizeBytes, std::size_t limitBytes, std::string_view what);
 
 // The value the text holds, or none when it is not one complete JSON value or nests deeper than
 // 256 arrays and objects. Never throws.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/core/hex_digit.h"
 #include "platform/net/curl_handles.h"
 
 namespace platform {
@@ -17,11 +18,17 @@ bool IsUnreserved(unsigned char c) {
          c == '_' || c == '.' || c == '~';
 }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+// The text parsed by libcurl as a URL of any scheme, or none. A NUL inside the text would end
+// it early for libcurl, so such a text is no URL.
+std::unique_ptr<CURLU, CurlUrlDeleter> ParseAnyScheme(std::string_view text) {
+  if (text.empty() || text.find('\0') != std::string_view::npos) return nullptr;
+  std::unique_ptr<CURLU, CurlUrlDeleter> parsed(curl_url());
+  const std::string owned(text);
+  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, owned.c_str(),
+                              CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+    return nullptr;
+  }
+  return parsed;
 }
 
 }  // namespace
@@ -30,9 +37,9 @@ std::string UnescapeURL(std::string_view value) {
   std::string decoded;
   decoded.reserve(value.size());
   for (std::size_t i = 0; i < value.size(); ++i) {
-    if (value[i] == '%' && i + 2 < value.size() && HexValue(value[i + 1]) >= 0 &&
-        HexValue(value[i + 2]) >= 0) {
-      decoded += static_cast<char>(HexValue(value[i + 1]) * 16 + HexValue(value[i + 2]));
+    if (value[i] == '%' && i + 2 < value.size() && HexDigit(value[i + 1]) >= 0 &&
+        HexDigit(value[i + 2]) >= 0) {
+      decoded += static_cast<char>(HexDigit(value[i + 1]) * 16 + HexDigit(value[i + 2]));
       i += 2;
     } else {
       decoded += value[i];
@@ -85,16 +92,23 @@ bool IsLoopbackHost(std::string_view host) {
 }
 
 std::string EndpointForLog(const std::string& url) {
-  const std::unique_ptr<CURLU, CurlUrlDeleter> parsed(curl_url());
-  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) !=
-                     CURLUE_OK) {
-    return "(malformed URL)";
-  }
+  const std::unique_ptr<CURLU, CurlUrlDeleter> parsed = ParseAnyScheme(url);
+  if (!parsed) return "(malformed URL)";
   std::string endpoint = CurlUrlPart(parsed.get(), CURLUPART_SCHEME) + "://" +
                          CurlUrlPart(parsed.get(), CURLUPART_HOST);
   const std::string port = CurlUrlPart(parsed.get(), CURLUPART_PORT);
   if (!port.empty()) endpoint += ":" + port;
   return endpoint + CurlUrlPart(parsed.get(), CURLUPART_PATH);
+}
+
+bool IsAbsoluteURL(std::string_view text) {
+  return ParseAnyScheme(text) != nullptr;
+}
+
+std::string RawQuery(std::string_view url) {
+  const std::unique_ptr<CURLU, CurlUrlDeleter> parsed = ParseAnyScheme(url);
+  // Asked without CURLU_URLDECODE, libcurl gives the query as written.
+  return parsed ? CurlUrlPart(parsed.get(), CURLUPART_QUERY) : std::string();
 }
 
 }  // namespace platform

@@ -24,4 +24,13 @@ bool IsLoopbackHost(std::string_view host);
 // text does not read as a URL.
 std::string EndpointForLog(const std::string& url);
 
+// Whether the text reads as an absolute URL: a scheme of any name, "://" and what libcurl takes
+// after it (an authority, or none before a path as in "file:///tmp"). Texts with spaces, control
+// characters or no scheme are not URLs; nor, in this reading, are those without "//" after the
+// scheme ("mailto:a@b").
+bool IsAbsoluteURL(std::string_view text);
+// The query of an absolute URL as it is written, percent-escapes kept, without the "?" that
+// opens it. The empty text when the URL has none, or the text is not an absolute URL.
+std::string RawQuery(std::string_view url);
+
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/core/guard.h"
 #include "platform/core/log.h"
 #include "platform/net/http_client.h"
+#include "platform/net/request_transport.h"
 #include "platform/net/transfer_error.h"
 
 namespace platform {
@@ -121,6 +122,11 @@ WebRequest& WebRequest::Send() {
   HttpClient* client = engine != nullptr ? engine->FindService<HttpClient>() : nullptr;
   if (client != nullptr) {
     client->Start(state_);
+    return *this;
+  }
+  if (auto* transport = engine != nullptr ? engine->FindService<RequestTransport>() : nullptr) {
+    state_->sent = true;
+    transport->Start(state_);
     return *this;
   }
   state_->sent = true;

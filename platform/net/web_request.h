@@ -82,8 +82,9 @@ class WebRequest {
   // already delivered, it runs at once. Exceptions are logged and contained.
   void OnComplete(std::function<void(const WebRequest&)> callback);
 
-  // Hands the request to the current engine's HttpClient. Without one it completes at once as
-  // a connection error ("No network client"). A second Send does nothing.
+  // Hands the request to the current engine's HttpClient (or its RequestTransport). Without
+  // either it completes at once as a connection error ("No network client"). A second Send
+  // does nothing.
   WebRequest& Send();
   // Stops the transfer; the request completes as a connection error ("Request aborted").
   void Abort();

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/json/json.h"
 #include "platform/prefs/corrupt_aside.h"
 
 namespace platform {
@@ -72,8 +73,9 @@ void NarrowMode(int fd, const std::string& path) {
   Log::Warningf("Protected storage {} had mode {:04o}; narrowed it to 0600", path, mode);
 }
 
-// Reads the whole file; false with errno set when it cannot be read.
-bool ReadAll(const std::string& path, std::string& bytes) {
+// Reads the whole file, or its first limit + 1 bytes when it is longer; false with errno set
+// when it cannot be read.
+bool ReadAll(const std::string& path, std::string& bytes, std::size_t limit) {
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
   if (!fd.valid()) return false;
   NarrowMode(fd.get(), path);
@@ -84,7 +86,7 @@ bool ReadAll(const std::string& path, std::string& bytes) {
       if (errno == EINTR) continue;
       return false;
     }
-    if (count == 0) return true;
+    if (count == 0 || bytes.size() > limit) return true;
     bytes.append(buffer, static_cast<std::size_t>(count));
   }
 }
@@ -98,20 +100,23 @@ CredentialFile::CredentialFile(std::string path) : path_(std::move(path)) {
 void CredentialFile::Load() {
   std::string bytes;
   std::string problem;
-  if (!ReadAll(path_, bytes)) {
+  if (!ReadAll(path_, bytes, json::kStoredTextLimitBytes)) {
     if (errno == ENOENT) return;
     problem = ErrnoText(errno);
+  } else if (!json::WithinLimit(bytes.size(), json::kStoredTextLimitBytes,
+                                "Protected storage " + path_)) {
+    problem = "too large";
   } else {
     // Parse errors quote the text they stopped at, which may be a secret: only say what failed.
-    const nlohmann::json document = nlohmann::json::parse(bytes, nullptr, false);
-    if (document.is_discarded()) {
+    const std::optional<json::JsonValue> document = json::Parse(bytes);
+    const json::JsonValue* stored = document ? json::GetObject(*document, "entries") : nullptr;
+    if (!document) {
       problem = "not valid JSON";
-    } else if (!document.is_object() || !document.contains("entries") ||
-               !document["entries"].is_object()) {
+    } else if (stored == nullptr) {
       problem = "not a credentials file";
     } else {
       Entries entries;
-      for (const auto& [key, value] : document["entries"].items()) {
+      for (const auto& [key, value] : stored->items()) {
         if (!value.is_string()) {
           problem = "an entry is not text";
           break;

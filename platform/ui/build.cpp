@@ -88,6 +88,20 @@ GameObject* MakeCanvas(const std::string& name, int sortingOrder, Vector2 refere
   return object;
 }
 
+GameObject* MakeWorldCanvas(const std::string& name, GameObject* parent, Vector2 worldSize,
+                            float unitsPerWorldUnit, int sortingOrder) {
+  GameObject* object = CreateGameObject(name, parent, true);
+  RectTransform& rect = RectOf(object);
+  rect.SetSizeDelta(worldSize * unitsPerWorldUnit);
+  const float scale = 1 / unitsPerWorldUnit;
+  rect.SetLocalScale({scale, scale, scale});
+  rect.SetLocalEulerAngles({90, 0, 0});
+  Canvas* canvas = object->AddComponent<Canvas>();
+  canvas->SetRenderMode(Canvas::RenderMode::WorldSpace);
+  canvas->SetSortingOrder(sortingOrder);
+  return object;
+}
+
 GameObject* MakeRect(GameObject* parent, const std::string& name) {
   GameObject* object = NewElement(parent, name);
   Stretch(object);

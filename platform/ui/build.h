@@ -28,6 +28,12 @@ class Toggle;
 // A root canvas with a CanvasScaler for the reference resolution.
 GameObject* MakeCanvas(const std::string& name, int sortingOrder = 0,
                        Vector2 referenceResolution = {1080, 1920}, float matchWidthOrHeight = 0.5f);
+// A world-space canvas lying flat in the X-Z plane (as a camera at rotation (90, 0, 0) sees it:
+// its x along +X, its y along +Z), worldSize world units wide and deep, laid out in
+// unitsPerWorldUnit canvas units per world unit, centred on its parent's origin (a plain
+// object: the board, a disc's body) or on the world's.
+GameObject* MakeWorldCanvas(const std::string& name, GameObject* parent, Vector2 worldSize,
+                            float unitsPerWorldUnit = 100, int sortingOrder = 0);
 // An empty UI element stretched over its parent.
 GameObject* MakeRect(GameObject* parent, const std::string& name);
 // A coloured rectangle, or a sprite tinted by color (a rounded rect for cards and sheets).

@@ -4,6 +4,16 @@
 
 namespace platform {
 
+TextureSource TextureSource::OfSprite(const SpriteArt* art, PixelSize size, float pixelsPerUnit) {
+  TextureSource source;
+  if (art == nullptr || size.width <= 0 || size.height <= 0) return source;
+  source.kind = Kind::Sprite;
+  source.art = art;
+  source.size = size;
+  source.pixelsPerUnit = pixelsPerUnit;
+  return source;
+}
+
 void DrawList::Clear() {
   commands_.clear();
   vertices_.clear();

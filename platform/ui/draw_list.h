@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/affine.h"
 #include "platform/core/math.h"
-#include "platform/ui/affine.h"
 #include "platform/ui/renderer.h"
 
 namespace platform {
@@ -28,6 +28,8 @@ struct TextureSource {
   int pixelSize = 0;
 
   static TextureSource None() { return {}; }
+  // Art rasterised at size pixels (none for no art or an empty size).
+  static TextureSource OfSprite(const SpriteArt* art, PixelSize size, float pixelsPerUnit);
 };
 
 struct DrawCommand {

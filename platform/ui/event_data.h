@@ -12,10 +12,15 @@ class Raycaster;
 
 // One thing under a screen point, as a raycaster found it.
 struct RaycastResult {
+  // Screen-space UI lies over the world; in the world, world canvases and colliders meet by
+  // their distance along the camera's ray.
+  static constexpr int kScreenPriority = 1 << 20;
+  static constexpr int kWorldPriority = 0;
+
   Handle<GameObject> gameObject;
   Raycaster* module = nullptr;
-  // Ordering: higher sortOrderPriority first (screen-space UI above the world), then higher
-  // sortingOrder, then higher depth (drawn later), then nearer distance.
+  // Ordering: higher sortOrderPriority first; below the screen priority the nearer distance
+  // next; then higher sortingOrder, then higher depth (drawn later), then nearer distance.
   int sortOrderPriority = 0;
   int sortingOrder = 0;
   int depth = 0;

@@ -18,6 +18,9 @@ double Now() {
 
 bool Before(const RaycastResult& a, const RaycastResult& b) {
   if (a.sortOrderPriority != b.sortOrderPriority) return a.sortOrderPriority > b.sortOrderPriority;
+  if (a.sortOrderPriority < RaycastResult::kScreenPriority && a.distance != b.distance) {
+    return a.distance < b.distance;
+  }
   if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
   if (a.depth != b.depth) return a.depth > b.depth;
   return a.distance < b.distance;

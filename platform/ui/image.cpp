@@ -9,16 +9,6 @@ namespace {
 
 constexpr Rect kFullUv{0, 0, 1, 1};
 
-TextureSource SpriteSource(const SpriteArt* art, PixelSize size, float pixelsPerUnit) {
-  TextureSource source;
-  if (art == nullptr || size.width <= 0 || size.height <= 0) return source;
-  source.kind = TextureSource::Kind::Sprite;
-  source.art = art;
-  source.size = size;
-  source.pixelsPerUnit = pixelsPerUnit;
-  return source;
-}
-
 // Where a ray from center at `degrees` leaves the rectangle.
 Vector2 RayExit(const Rect& rect, Vector2 center, float degrees) {
   const float radians = degrees * kDeg2Rad;
@@ -108,7 +98,7 @@ void Image::Populate(DrawContext& context, const Rect& rect) {
   const Rect drawn = AspectRect(rect);
   const float ppu = context.pixelsPerUnit();
   const PixelSize size = art->RasterSize(drawn.size() * ppu);
-  context.Quad(drawn, kFullUv, color, SpriteSource(art, size, ppu));
+  context.Quad(drawn, kFullUv, color, TextureSource::OfSprite(art, size, ppu));
 }
 
 void Image::DrawSliced(DrawContext& context, const Rect& rect, Color color) {
@@ -122,7 +112,7 @@ void Image::DrawSliced(DrawContext& context, const Rect& rect, Color color) {
   }
   // A square of the four corners around two flat pixels, which the middle slices stretch.
   const int side = 2 * corner + 2;
-  const TextureSource source = SpriteSource(art, {side, side}, ppu);
+  const TextureSource source = TextureSource::OfSprite(art, {side, side}, ppu);
   const float size = static_cast<float>(side);
   const float c = std::min({static_cast<float>(corner) / ppu, rect.width / 2, rect.height / 2});
   const float xs[4] = {rect.x, rect.x + c, rect.xMax() - c, rect.xMax()};
@@ -148,9 +138,9 @@ void Image::DrawFilled(DrawContext& context, const Rect& full, Color color) {
   const Rect rect = AspectRect(full);
   const SpriteArt* art = sprite_.art();
   const float ppu = context.pixelsPerUnit();
-  const TextureSource source = art != nullptr
-                                   ? SpriteSource(art, art->RasterSize(rect.size() * ppu), ppu)
-                                   : TextureSource::None();
+  const TextureSource source =
+      art != nullptr ? TextureSource::OfSprite(art, art->RasterSize(rect.size() * ppu), ppu)
+                     : TextureSource::None();
   const float amount = fill_amount_;
   if (fill_method_ == FillMethod::Horizontal || fill_method_ == FillMethod::Vertical) {
     Rect part = rect;

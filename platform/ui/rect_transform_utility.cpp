@@ -31,7 +31,25 @@ Vector2 WorldToScreenPoint(Vector3 worldPoint) {
 
 bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                         Vector3& worldPoint) {
-  worldPoint = {screenPoint.x, screenPoint.y, rect.localPosition().z};
+  const auto* root = &rect;
+  for (const GameObject* object = rect.gameObject().parent(); object != nullptr;
+       object = object->parent()) {
+    const auto* level = dynamic_cast<const RectTransform*>(&object->transform());
+    if (level == nullptr) break;
+    root = level;
+  }
+  const std::optional<Affine2D> placement = root->Placement();
+  if (!placement.has_value()) {
+    worldPoint = {screenPoint.x, screenPoint.y, rect.localPosition().z};
+    return true;
+  }
+  // On the plane of the world canvas that carries the element.
+  if (!placement->Invertible()) {
+    worldPoint = {};
+    return false;
+  }
+  const Vector2 local = placement->Inverse().Apply(screenPoint);
+  worldPoint = root->TransformPoint({local.x, local.y, 0});
   return true;
 }
 

@@ -5,9 +5,10 @@
 
 namespace platform {
 
-// Screen and UI element coordinates, as the engine's helpers give them for screen-space
-// canvases: there a UI element's world space is the screen, in pixels (origin lower-left).
-// Rotation and scale of every level are taken into account.
+// Screen and UI element coordinates, as the engine's helpers give them: on a screen-space
+// canvas a UI element's world space is the screen, in pixels (origin lower-left); an element of
+// a world canvas answers in screen pixels through that canvas's camera. Rotation and scale of
+// every level are taken into account.
 namespace RectTransformUtility {
 
 // The point in the element's local space (origin at its pivot, canvas units); false when the
@@ -15,7 +16,8 @@ namespace RectTransformUtility {
 bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                         Vector2& localPoint);
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint);
-// The screen point of a UI world point, and back onto an element's plane.
+// The screen point of a screen-space UI world point, and a screen point onto an element's plane
+// (in the world for an element of a world canvas).
 Vector2 WorldToScreenPoint(Vector3 worldPoint);
 bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                         Vector3& worldPoint);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/camera.h"
 #include "platform/core/guard.h"
 #include "platform/core/log.h"
 #include "platform/ui/canvas.h"
@@ -14,8 +15,16 @@
 namespace platform {
 namespace {
 
-// Screen-space canvases lie over everything a camera sees.
-constexpr int kScreenSpacePriority = 1 << 20;
+// Where the pointer's ray from the camera meets a world canvas's plane; false when it runs
+// along the plane.
+bool DistanceToPlane(const WorldView& view, Vector2 point, float& distance) {
+  if (view.camera == nullptr) return false;
+  const Ray ray = view.camera->ScreenPointToRay(point);
+  const float along = Vector3::Dot(ray.direction, view.planeNormal);
+  if (std::fabs(along) < 1e-6f) return false;
+  distance = Vector3::Dot(view.planePoint - ray.origin, view.planeNormal) / along;
+  return true;
+}
 
 }  // namespace
 
@@ -28,6 +37,15 @@ class UiSystem::CanvasRaycaster final : public Raycaster {
     const UiTree& tree = ui_.tree();
     int depth = 0;
     for (const UiBatch& batch : tree.batches) {
+      // Screen-space canvases lie over everything a camera sees; world canvases meet the
+      // colliders by distance.
+      float distance = 0;
+      if (batch.world.has_value() && !DistanceToPlane(*batch.world, point, distance)) {
+        depth += static_cast<int>(batch.nodes.size());
+        continue;
+      }
+      const int priority =
+          batch.world.has_value() ? RaycastResult::kWorldPriority : RaycastResult::kScreenPriority;
       for (int index : batch.nodes) {
         const UiNode& node = tree.nodes[index];
         Graphic* graphic = node.parts.graphic;
@@ -42,11 +60,14 @@ class UiSystem::CanvasRaycaster final : public Raycaster {
         RaycastResult result;
         result.gameObject = node.object;
         result.module = this;
-        result.sortOrderPriority = kScreenSpacePriority;
+        result.sortOrderPriority = priority;
         result.sortingOrder = batch.sortingOrder;
         result.depth = my_depth;
+        result.distance = distance;
         result.screenPosition = point;
-        result.worldPosition = {point.x, point.y, 0};
+        result.worldPosition = batch.world.has_value()
+                                   ? batch.world->camera->ScreenPointToRay(point).GetPoint(distance)
+                                   : Vector3{point.x, point.y, 0};
         results.push_back(std::move(result));
       }
     }
@@ -101,9 +122,11 @@ void UiSystem::BuildFrame(bool updateVisuals) {
   std::erase_if(canvases_, [](const Handle<Canvas>& canvas) { return !canvas.IsAlive(); });
   const Rect screen = RectTransform::ScreenRect();
   struct Root {
-    Canvas* canvas;
     int node;
-    float scale;
+    float scale;  // pixels per canvas unit
+    Rect parentRect;
+    Affine2D toScreen;
+    std::optional<WorldView> world;
   };
   std::vector<Root> roots;
   for (const Handle<Canvas>& handle : canvases_) {
@@ -111,20 +134,37 @@ void UiSystem::BuildFrame(bool updateVisuals) {
     if (canvas == nullptr || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
     auto* rect = canvas->rectTransform();
     if (rect == nullptr) continue;
-    // A root canvas covers the screen; its children lay out in canvas units.
-    const float scale = canvas->scaleFactor();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({0, 0});
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta({screen.width / scale, screen.height / scale});
-    rect->SetAnchoredPosition({screen.width / 2, screen.height / 2});
-    rect->SetLocalScale({scale, scale, 1});
-    const int node = tree_.AddSubtree(canvas->gameObject());
-    if (node >= 0) roots.push_back({canvas, node, scale});
+    Root root;
+    if (std::optional<Affine2D> placement = canvas->WorldPlacement()) {
+      // Seen edge-on or by no camera, a world canvas shows nothing.
+      Camera* camera = canvas->viewingCamera();
+      if (camera == nullptr || !placement->Invertible()) continue;
+      root.scale = std::max(placement->ScaleX(), placement->ScaleY());
+      root.toScreen = *placement;
+      const Transform& plane = canvas->transform();
+      WorldView view;
+      view.camera = camera;
+      view.planePoint = plane.position();
+      view.planeNormal = plane.rotation() * Vector3{0, 0, 1};
+      view.cameraDepth = camera->WorldToScreenPoint(view.planePoint).z;
+      root.world = view;
+    } else {
+      // A screen canvas covers the screen; its children lay out in canvas units.
+      root.scale = canvas->scaleFactor();
+      rect->SetAnchorMin({0, 0});
+      rect->SetAnchorMax({0, 0});
+      rect->SetPivot({0.5f, 0.5f});
+      rect->SetSizeDelta({screen.width / root.scale, screen.height / root.scale});
+      rect->SetAnchoredPosition({screen.width / 2, screen.height / 2});
+      rect->SetLocalScale({root.scale, root.scale, 1});
+      root.parentRect = screen;
+    }
+    root.node = tree_.AddSubtree(canvas->gameObject());
+    if (root.node >= 0) roots.push_back(root);
   }
   for (const Root& root : roots) {
     LayoutPass pass(tree_, root.scale);
-    Guarded("UI layout", [&] { pass.Run(root.node, screen); });
+    Guarded("UI layout", [&] { pass.Run(root.node, root.parentRect); });
   }
   if (updateVisuals) {
     for (const UiNode& node : tree_.nodes) {
@@ -133,8 +173,10 @@ void UiSystem::BuildFrame(bool updateVisuals) {
       }
     }
   }
-  for (const Root& root : roots)
-    tree_.ComputeFrames(root.node, screen, {}, root.scale);
+  for (const Root& root : roots) {
+    tree_.ComputeFrames(root.node, root.parentRect, root.toScreen, root.scale,
+                        root.world.has_value() ? &*root.world : nullptr);
+  }
   tree_.SortBatches();
   tree_fresh_ = true;
 }
@@ -209,7 +251,8 @@ UiPainter& UiSystem::PainterFor(Renderer2D& renderer) {
 
 void UiSystem::Draw(Renderer2D& renderer) {
   UiPainter& painter = PainterFor(renderer);
-  renderer.BeginFrame(clear_color_);
+  const Camera* camera = Camera::main();
+  renderer.BeginFrame(camera != nullptr ? camera->backgroundColor() : clear_color_);
   draw_list_.Clear();
   for (const UiBatch& batch : tree_.batches) {
     for (int index : batch.nodes) {

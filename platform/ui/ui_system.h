@@ -18,8 +18,10 @@ class UiPainter;
 
 // The UI of one engine. In the input step it lays out every active canvas and dispatches the
 // frame's pointer events (EventSystem); in the render step, with a renderer attached, it lays
-// out and draws every canvas (by sortingOrder, then creation; within a canvas in hierarchy
-// order, children over their parents, later siblings over earlier ones) and presents.
+// out and draws every canvas and presents: world canvases first, then screen-space ones (the
+// order Canvas gives); within a canvas in hierarchy order, children over their parents, later
+// siblings over earlier ones. The main camera's background colour clears the frame; without a
+// main camera, clearColor does.
 class UiSystem final : public EngineService {
  public:
   UiSystem();

@@ -52,7 +52,15 @@ Affine2D LocalToScreen(const RectTransform& rect, Rect* localRect) {
   }
   Rect parent_rect = RectTransform::ScreenRect();
   Affine2D to_screen;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+  auto it = chain.rbegin();
+  if (it != chain.rend()) {
+    if (std::optional<Affine2D> placement = (*it)->Placement()) {
+      to_screen = *placement;
+      parent_rect = (*it)->RectIn(Rect{});
+      ++it;
+    }
+  }
+  for (; it != chain.rend(); ++it) {
     to_screen = to_screen * LocalToParent(**it, parent_rect);
     parent_rect = (*it)->RectIn(parent_rect);
   }
@@ -85,7 +93,7 @@ int UiTree::AddSubtree(GameObject& root, int parent) {
 }
 
 void UiTree::ComputeFrames(int root, const Rect& parentRect, const Affine2D& parentToScreen,
-                           float canvasScale) {
+                           float canvasScale, const WorldView* world) {
   if (root < 0 || root >= static_cast<int>(nodes.size())) return;
   for (int i = root; i < nodes[root].end; ++i) {
     UiNode& node = nodes[i];
@@ -93,7 +101,8 @@ void UiTree::ComputeFrames(int root, const Rect& parentRect, const Affine2D& par
     const UiNode* parent = is_root ? nullptr : &nodes[node.parent];
     const Rect& parent_rect = is_root ? parentRect : parent->localRect;
     node.localRect = node.rect->RectIn(parent_rect);
-    const Affine2D local = LocalToParent(*node.rect, parent_rect);
+    const Affine2D local =
+        is_root && world != nullptr ? Affine2D{} : LocalToParent(*node.rect, parent_rect);
     node.toScreen = (is_root ? parentToScreen : parent->toScreen) * local;
     Affine2D draw_local = local;
     if (node.parts.selectable != nullptr) {
@@ -127,6 +136,7 @@ void UiTree::ComputeFrames(int root, const Rect& parentRect, const Affine2D& par
       batch.canvas = canvas;
       batch.sortingOrder = canvas != nullptr ? canvas->sortingOrder() : 0;
       batch.creation = canvas != nullptr ? canvas->GetInstanceID() : 0;
+      if (world != nullptr) batch.world = *world;
       node.batch = static_cast<int>(batches.size());
       batches.push_back(std::move(batch));
     } else {
@@ -146,10 +156,15 @@ void UiTree::SortBatches() {
   for (std::size_t k = 0; k < order.size(); ++k)
     order[k] = static_cast<int>(k);
   std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-    if (batches[a].sortingOrder != batches[b].sortingOrder) {
-      return batches[a].sortingOrder < batches[b].sortingOrder;
+    const UiBatch& first = batches[a];
+    const UiBatch& second = batches[b];
+    const bool first_world = first.world.has_value();
+    if (first_world != second.world.has_value()) return first_world;
+    if (first.sortingOrder != second.sortingOrder) return first.sortingOrder < second.sortingOrder;
+    if (first_world && first.world->cameraDepth != second.world->cameraDepth) {
+      return first.world->cameraDepth > second.world->cameraDepth;
     }
-    return batches[a].creation < batches[b].creation;
+    return first.creation < second.creation;
   });
   std::vector<int> moved_to(batches.size());
   std::vector<UiBatch> sorted;

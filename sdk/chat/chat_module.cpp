@@ -10,9 +10,9 @@
 #include "platform/net/url.h"
 #include "sdk/core/core.h"
 #include "sdk/core/date_text.h"
-#include "sdk/core/device_id_rules.h"
 #include "sdk/host/plovan_sdk_manager.h"
 #include "sdk/player/player_module.h"
+#include "sdk/player/social_credentials.h"
 
 namespace PlovanSDK {
 
@@ -37,14 +37,11 @@ platform::WebRequest ChatModule::Post(std::string_view action, std::string body)
 }
 
 std::string ChatModule::AuthParams() {
-  const PlayerModule& player = PlayerModule::Instance();
-  return PlovanSDK::AuthParams(player.PlayerId(), player.SessionToken(), device_ids::ForSocial());
+  return SocialAuthParams();
 }
 
 std::string ChatModule::BuildBody(const platform::json::JsonValue& extra) {
-  const PlayerModule& player = PlayerModule::Instance();
-  return PlovanSDK::BuildBody(extra, player.PlayerId(), player.SessionToken(),
-                              device_ids::ForSocial());
+  return SocialBody(extra);
 }
 
 namespace {

@@ -31,17 +31,6 @@ platform::WebRequest MakeGet(std::string url, int timeoutSeconds, CacheControl c
   return request;
 }
 
-namespace {
-FakeTransport& Fake() {
-  static FakeTransport transport;
-  return transport;
-}
-}  // namespace
-
-void SetFakeTransport(FakeTransport transport) {
-  Fake() = std::move(transport);
-}
-
 void SendRequest(platform::WebRequest& request) {
   SendRequest(request, !Core::Config().BaseUrl.empty());
 }
@@ -49,10 +38,6 @@ void SendRequest(platform::WebRequest& request) {
 void SendRequest(platform::WebRequest& request, bool backendKnown) {
   platform::WebRequestState& state = *request.State();
   if (state.sent || state.done) return;
-  if (Fake()) {
-    Fake()(request);
-    return;
-  }
   if (backendKnown) {
     request.Send();
     return;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,12 +43,6 @@ void SendRequest(platform::WebRequest& request);
 // The same for a client that knows its own endpoint: without one (backendKnown false) the
 // request completes at once as that connection error.
 void SendRequest(platform::WebRequest& request, bool backendKnown);
-
-// Stands in for the network where the reply handling itself is under test (fuzzing): while
-// set, every request the SDK sends is handed to it instead of the engine's HTTP client, and it
-// completes the request. Empty (the default): requests go out as usual.
-using FakeTransport = std::function<void(platform::WebRequest&)>;
-void SetFakeTransport(FakeTransport transport);
 
 // The request completed and the server answered with a status below 400.
 bool TransportSuccess(const platform::WebRequest& request);
@@ -109,9 +102,14 @@ class JsonBody {
 };
 
 // A reply record read from text by field name, missing fields keeping their defaults; none when
-// the text is not a JSON object or a member has the wrong kind. Never throws.
+// the text is not a JSON object, a member has the wrong kind, or it is longer than a reply may
+// be (logged). Never throws.
 template <class T>
 std::optional<T> ReadRecord(std::string_view text) {
+  if (!platform::json::WithinLimit(text.size(), platform::json::kReplyTextLimitBytes,
+                                   "[SDK] A reply")) {
+    return std::nullopt;
+  }
   return platform::json::FromJson<T>(text);
 }
 

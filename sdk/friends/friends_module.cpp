@@ -3,7 +3,7 @@
 #include "platform/net/url.h"
 #include "sdk/core/core.h"
 #include "sdk/core/device_id_rules.h"
-#include "sdk/player/player_module.h"
+#include "sdk/player/social_credentials.h"
 
 namespace PlovanSDK {
 
@@ -20,14 +20,11 @@ platform::WebRequest FriendsModule::Post(std::string_view action, std::string bo
 }
 
 std::string FriendsModule::AuthParams() {
-  const PlayerModule& player = PlayerModule::Instance();
-  return PlovanSDK::AuthParams(player.PlayerId(), player.SessionToken(), device_ids::ForSocial());
+  return SocialAuthParams();
 }
 
 std::string FriendsModule::BuildBody(const platform::json::JsonValue& extra) {
-  const PlayerModule& player = PlayerModule::Instance();
-  return PlovanSDK::BuildBody(extra, player.PlayerId(), player.SessionToken(),
-                              device_ids::ForSocial());
+  return SocialBody(extra);
 }
 
 void FriendsModule::HandleIncomingRequest(const SDKMessage& msg) {

@@ -23,6 +23,9 @@ class InviteModule {
   static constexpr const char* CODE_PREF = "pv_invite_code";
   static constexpr const char* CODE_APPLIED_PREF = "pv_invite_applied";
   static constexpr const char* PENDING_PREF = "pv_pending_invite";
+  // The share link of the last code fetched, kept beside the code so that a share made after a
+  // restart, before this run's first reply, carries it too.
+  static constexpr const char* URL_PREF = "pv_invite_url";
 
   struct CodeResult {
     bool ok = false;
@@ -76,13 +79,14 @@ class InviteModule {
   static InviteModule& Instance();
 
   std::string InviteCode;
-  std::string InviteUrl;  // this run only
-  int Conversions = 0;    // this run only
+  std::string InviteUrl;
+  int Conversions = 0;  // this run only
   platform::Event<const std::string&> OnInviteCodeReady;
   platform::Event<const MilestoneResult&> OnMilestoneRewarded;
   static SDKConfig& Cfg();
 
-  // Start-up step: the stored code, fetched when there is none.
+  // Start-up step: the stored code and link; the code fetched (and waited for) when there is
+  // none.
   platform::Routine Init();
   void GetCode(std::function<void(const CodeResult&)> onResult);
   void ApplyCode(std::string code, std::function<void(const ApplyResult&)> onResult = nullptr);
@@ -92,8 +96,14 @@ class InviteModule {
   void ShareViaWhatsApp(std::string gameDisplayName = "");
   void ShareNative(std::string gameDisplayName = "");
   void CopyLink();
+  // Keeps the code of a link's "c" query value (as written, not decoded) for the next start-up.
   static void HandleDeepLink(std::string_view url);
+  // Applies the kept code; it stays kept while nothing reached the server (no session, no host,
+  // a network error), and goes once the server has answered or a code was applied before.
   void ApplyPendingDeepLink();
+  // This device leaves its account (a sign-out, or a move onto another account): the code, link
+  // and conversions of that account go, from memory and from storage.
+  void OnAccountLeft();
 
   platform::Routine GetOrCreateCode(std::function<void(const CodeResult&)> onResult);
   platform::Routine DoApplyCode(std::string code, std::function<void(const ApplyResult&)> onResult);

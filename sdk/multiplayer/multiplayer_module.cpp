@@ -9,9 +9,8 @@
 #include "platform/json/record.h"
 #include "platform/net/url.h"
 #include "sdk/core/core.h"
-#include "sdk/core/device_id_rules.h"
 #include "sdk/host/plovan_sdk_manager.h"
-#include "sdk/player/player_module.h"
+#include "sdk/player/social_credentials.h"
 
 namespace PlovanSDK {
 
@@ -41,14 +40,11 @@ platform::WebRequest MultiplayerModule::Post(std::string_view action, std::strin
 }
 
 std::string MultiplayerModule::AuthParams() {
-  const PlayerModule& player = PlayerModule::Instance();
-  return PlovanSDK::AuthParams(player.PlayerId(), player.SessionToken(), device_ids::ForSocial());
+  return SocialAuthParams();
 }
 
 std::string MultiplayerModule::BuildBody(const platform::json::JsonValue& extra) {
-  const PlayerModule& player = PlayerModule::Instance();
-  return PlovanSDK::BuildBody(extra, player.PlayerId(), player.SessionToken(),
-                              device_ids::ForSocial());
+  return SocialBody(extra);
 }
 
 namespace {

@@ -31,6 +31,10 @@ bool Set(std::string_view key, std::string_view value) {
   return store != nullptr && store->Set(key, value);
 }
 
+bool CanStore(std::string_view value) {
+  return value.find('\0') == std::string_view::npos;
+}
+
 void Delete(std::string_view key) {
   if (platform::SecureStore* store = Store()) store->Delete(key);
 }

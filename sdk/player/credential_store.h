@@ -11,6 +11,9 @@ namespace PlovanSDK::credentials {
 std::optional<std::string> Get(std::string_view key);
 // True when stored.
 bool Set(std::string_view key, std::string_view value);
+// Protected storage holds text without NUL bytes: a value holding one would be in force for this
+// run only and gone at the next start.
+bool CanStore(std::string_view value);
 void Delete(std::string_view key);
 
 // Moves a value that an earlier version left in the preference store under the same key into

@@ -85,6 +85,14 @@ void PlayerModule::ApplyCurrencyFromServer(std::int64_t coins, int gems) {
   OnCurrencyChanged.InvokeUncontained(coins, gems);
 }
 
+void PlayerModule::ApplyBalancesFromServer(std::optional<std::int64_t> coins,
+                                           std::optional<int> gems) {
+  PlayerDataModule& data = PlayerDataModule::Instance();
+  if (coins) data.LoadFromServer("coins", *coins);
+  if (gems) data.LoadFromServer("gems", *gems);
+  OnCurrencyChanged.InvokeUncontained(Coins(), Gems());
+}
+
 platform::WebRequest PlayerModule::Post(std::string_view action, std::string body,
                                         int timeoutSeconds) {
   return MakePost(ActionUrl(Core::Config().PlayerApi(), action), std::move(body), timeoutSeconds,

@@ -9,6 +9,7 @@
 #include "sdk/core/core.h"
 #include "sdk/core/device_facts.h"
 #include "sdk/core/device_id_rules.h"
+#include "sdk/invite/invite_module.h"
 #include "sdk/player/credential_store.h"
 #include "sdk/player/player_module.h"
 #include "sdk/player_data/player_data_module.h"
@@ -51,6 +52,12 @@ platform::Routine PlayerModule::Register() {
   }
   const std::optional<RegisterResponse> reply = Parse<RegisterResponse>(request.request().text());
   if (!reply || !reply->ok) co_return;
+  if (!credentials::CanStore(reply->session_token) ||
+      !credentials::CanStore(reply->recovery_code)) {
+    // A session the next start cannot find would leave this account behind for a new one.
+    platform::Log::Warning("[Player] Register reply carries a credential that cannot be stored");
+    co_return;
+  }
   // The new token is in force before the profile's reconcile save goes out, and the stored pair
   // is written only after the profile has set the player id it belongs to.
   session_token_ = reply->session_token;
@@ -127,20 +134,28 @@ platform::Routine PlayerModule::LogoutAsync(std::function<void(bool)> onDone) {
     co_await request.Send();
   }
   ClearLocalSession();
+  // The backend has unbound this device: its next start makes a new account, with a code of
+  // its own.
+  Core::Invite().OnAccountLeft();
   platform::Log::Info("[Player] Logged out.");
   if (onDone) onDone(true);
 }
 
-platform::Routine PlayerModule::ApplyProfileAndReconcile(std::optional<PlayerProfileData> profile) {
+platform::Routine PlayerModule::ApplyProfileAndReconcile(std::optional<PlayerProfileData> profile,
+                                                         ProfileSide side) {
   if (!profile) co_return;
   const PlayerProfileData& p = *profile;
+  // A move onto another account leaves this one's invite code, link and conversions behind.
+  if (side == ProfileSide::Account && p.player_id != player_id_) Core::Invite().OnAccountLeft();
   player_id_ = p.player_id;
   username_ = p.username;
   save_version_ = p.save_version;
   email_ = p.email;
   email_verified_ = p.email_verified == 1;
   avatar_id_ = p.avatar_id >= 2 ? p.avatar_id : 1;
-  if (!p.recovery_code.empty()) recovery_code_ = p.recovery_code;
+  if (!p.recovery_code.empty() && credentials::CanStore(p.recovery_code)) {
+    recovery_code_ = p.recovery_code;
+  }
   if (!p.cohort.empty()) platform::PlayerPrefs::SetString(COHORT_PREF, p.cohort);
 
   PlayerDataModule& data = PlayerDataModule::Instance();
@@ -161,11 +176,11 @@ platform::Routine PlayerModule::ApplyProfileAndReconcile(std::optional<PlayerPro
     }
   }
   data.SetServerData(std::move(serverData));
-  data.LoadFromServer("coins", p.coins);
-  data.LoadFromServer("gems", std::int32_t{p.gems});
-  data.LoadFromServer("level", std::int32_t{p.level >= 2 ? p.level : 1});
-  data.LoadFromServer("xp", p.xp);
-  co_await data.ReconcileWithServer(p.save_version);
+  data.LoadFromServer("coins", p.coins, side);
+  data.LoadFromServer("gems", std::int32_t{p.gems}, side);
+  data.LoadFromServer("level", std::int32_t{p.level >= 2 ? p.level : 1}, side);
+  data.LoadFromServer("xp", p.xp, side);
+  co_await data.ReconcileWithServer(p.save_version, side);
 }
 
 }  // namespace PlovanSDK

@@ -74,7 +74,11 @@ void PlayerDataModule::LoadSnapshot() {
   seen_version_ = platform::PlayerPrefs::GetInt(PREF_SEEN_VERSION, -1);
   const std::string snapshot = platform::PlayerPrefs::GetString(PREF_SNAPSHOT, "{}");
   if (snapshot.empty() || snapshot == "{}") return;
-  const std::optional<platform::json::JsonValue> parsed = platform::json::Parse(snapshot);
+  const std::optional<platform::json::JsonValue> parsed =
+      platform::json::WithinLimit(snapshot.size(), platform::json::kStoredTextLimitBytes,
+                                  "[PlayerData] The snapshot")
+          ? platform::json::Parse(snapshot)
+          : std::nullopt;
   if (!parsed || !parsed->is_object()) {
     platform::Log::Warning(
         std::string("[PlayerData] Snapshot load failed: ") +
@@ -221,21 +225,35 @@ void PlayerDataModule::SetServerData(std::optional<ValueMap> map) {
   platform::Log::Info(message);
 }
 
-void PlayerDataModule::LoadFromServer(const std::string& key, PlayerDataValue value) {
+void PlayerDataModule::LoadFromServer(const std::string& key, PlayerDataValue value,
+                                      ProfileSide side) {
   EnsureLoaded();
   server_.Set(key, value);
   // The server owns the reserved keys (the balances). A key of the game's own that this device
   // changed since the server last heard from it waits for the reconcile.
-  if (!IsReserved(key) && local_.Contains(key) && LocalIsNewer()) return;
+  if (side == ProfileSide::Reconcile && !IsReserved(key) && local_.Contains(key) &&
+      LocalIsNewer()) {
+    return;
+  }
   local_.Set(key, std::move(value));
 }
 
-platform::Routine PlayerDataModule::ReconcileWithServer(int serverSaveVersion) {
+platform::Routine PlayerDataModule::ReconcileWithServer(int serverSaveVersion, ProfileSide side) {
   EnsureLoaded();
   server_applied_ = true;
   server_version_ = serverSaveVersion;
   const int seen = seen_version_;
   seen_version_ = serverSaveVersion;
+  if (side == ProfileSide::Account) {
+    // This device's versions and unsent changes belong to the account it leaves: they mean
+    // nothing on this one, and an answer to a save of the old account must not be adopted.
+    ++clear_count_;
+    platform::Log::Info(fmt::format(
+        "[PlayerData] moving onto another account at server v{} \u2192 applying server data",
+        serverSaveVersion));
+    ApplyServerData(serverSaveVersion);
+    co_return;
+  }
   if (dirty_ && serverSaveVersion > seen) {
     // Another device saved since this one last heard from the server, and this one has changes
     // of its own: neither may overwrite the other.
@@ -272,9 +290,14 @@ platform::Routine PlayerDataModule::ReconcileWithServer(int serverSaveVersion) {
   platform::Log::Info(
       fmt::format("[PlayerData] local v{} <= server v{} \u2192 applying server data",
                   local_version_, serverSaveVersion));
+  ApplyServerData(serverSaveVersion);
+}
+
+void PlayerDataModule::ApplyServerData(int serverSaveVersion) {
   for (const auto& [key, value] : server_)
     local_.Set(key, value);
   dirty_ = false;
+  batch_timer_ = 0;
   local_version_ = serverSaveVersion;
   WriteSnapshot();
 }

@@ -14,6 +14,14 @@
 
 namespace PlovanSDK {
 
+// How one profile application treats this device's data. Reconcile: by the rules of the class
+// comment below. Account: the player moves onto another account (recovery, a cross-device
+// sign-in), whose server data is taken whatever this device holds: every value the profile
+// brings replaces the local one, the server's entries go over the local ones, the local version
+// and the version last seen become the account's, the dirty mark is cleared, and nothing of this
+// device's is pushed over the account. A save still in flight belongs to the account left.
+enum class ProfileSide { Reconcile, Account };
+
 // Reply of setdata. The error text only feeds the warning of a refused save.
 struct SetDataResponse {
   bool ok = false;
@@ -133,12 +141,14 @@ class PlayerDataModule {
   // Replaces the server's data (none: a new player or an empty blob).
   void SetServerData(std::optional<ValueMap> map);
   // Writes one value into the server's data and, without a version bump, a dirty mark or a
-  // snapshot, into the local data. A key of the game's own that the local data already holds
-  // while it is newer than the server's keeps its local value: the reconcile that follows every
-  // profile decides between the two.
-  void LoadFromServer(const std::string& key, PlayerDataValue value);
-  // Run by every profile application; see the class comment for what it does.
-  platform::Routine ReconcileWithServer(int serverSaveVersion);
+  // snapshot, into the local data. On the Reconcile side, a key of the game's own that the local
+  // data already holds while it is newer than the server's keeps its local value: the reconcile
+  // that follows every profile decides between the two.
+  void LoadFromServer(const std::string& key, PlayerDataValue value,
+                      ProfileSide side = ProfileSide::Reconcile);
+  // Run by every profile application; see the class comment (and ProfileSide) for what it does.
+  platform::Routine ReconcileWithServer(int serverSaveVersion,
+                                        ProfileSide side = ProfileSide::Reconcile);
   // Merges a kept copy of local data (cross-device sign-in).
   void MergeSnapshot(const ValueMap& tempLocal);
   // The merge rule for one value: a none gives the other; two booleans or-ed; else the larger as
@@ -187,6 +197,8 @@ class PlayerDataModule {
   // Both sides changed: every server entry into the local data by MergeBestValue (server value
   // first). Returns one log line per entry that changed.
   std::string MergeServerIntoLocal();
+  // The server's entries over the local ones at the server's version, and clean.
+  void ApplyServerData(int serverSaveVersion);
 
   ValueMap local_;
   ValueMap server_;
@@ -200,7 +212,8 @@ class PlayerDataModule {
   // Local changes made so far (writes and merges that changed something): a save in flight
   // tells by it whether a newer change came.
   std::uint64_t change_count_ = 0;
-  // Sign-outs so far: a save answered after one belongs to the account that was signed out.
+  // Sign-outs and moves onto another account so far: a save answered after one belongs to the
+  // account that was left.
   std::uint64_t clear_count_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 
+#include "sdk/core/ascii_text.h"
 #include "sdk/core/envelope.h"
 
 namespace PlovanSDK {
@@ -41,19 +42,9 @@ struct Overloaded : Ts... {
 template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
-
 template <class T>
 std::optional<T> ParseNumber(std::string_view text) {
-  text = Trimmed(text);
+  text = ascii::Trim(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   T number{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -148,7 +139,7 @@ std::optional<bool> ToBool(const PlayerDataValue& value) {
                         [](float v) -> std::optional<bool> { return v != 0.0f; },
                         [](double v) -> std::optional<bool> { return v != 0.0; },
                         [](const std::string& v) -> std::optional<bool> {
-                          std::string lower(Trimmed(v));
+                          std::string lower(ascii::Trim(v));
                           std::transform(
                               lower.begin(), lower.end(), lower.begin(),
                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

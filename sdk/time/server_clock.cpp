@@ -1,8 +1,11 @@
 #include "sdk/time/server_clock.h"
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include "platform/core/engine.h"
+#include "platform/core/saturating.h"
 #include "sdk/core/date_text.h"
 #include "sdk/core/envelope.h"
 
@@ -40,12 +43,15 @@ void ServerClock::Apply(std::int64_t unixSeconds) {
 
 std::int64_t ServerClock::Now() const {
   if (!IsSynced()) return DeviceUnixSeconds();
-  const float elapsed = RealTimeNow() - localTimeAtSync;
-  return serverBaseUnix + static_cast<std::int64_t>(elapsed);
+  const auto elapsed = static_cast<std::int64_t>(RealTimeNow() - localTimeAtSync);
+  // A reply may carry any 64-bit time: one at the end of the range stays there.
+  return platform::SaturatingAdd(serverBaseUnix, elapsed);
 }
 
 platform::DateTime ServerClock::DateTime() const {
-  return platform::WallClock::FromUnixMilliseconds(Now() * 1000);
+  // The seconds whose milliseconds a 64-bit count still holds.
+  constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / 1000;
+  return platform::WallClock::FromUnixMilliseconds(std::clamp(Now(), -kLimit, kLimit) * 1000);
 }
 
 std::string ServerClock::DateString() const {

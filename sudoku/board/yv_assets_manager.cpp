@@ -11,9 +11,8 @@
 #include "platform/json/record.h"
 
 namespace hub {
-namespace {
 
-std::vector<SudokuLevelData> ReadList(std::string_view path) {
+std::vector<SudokuLevelData> YV_AssetsManager::ReadList(std::string_view path) {
   std::vector<SudokuLevelData> levels;
   const std::optional<std::string> text = platform::Resources::LoadText(path);
   if (!text) {
@@ -40,8 +39,6 @@ std::vector<SudokuLevelData> ReadList(std::string_view path) {
   }
   return levels;
 }
-
-}  // namespace
 
 bool YV_AssetsManager::IsPlayable(const SudokuLevelData& level) {
   if (level.puzzleFlat.size() != SudokuLevelData::kCells ||

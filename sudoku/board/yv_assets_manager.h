@@ -37,6 +37,9 @@ class YV_AssetsManager : public InstanceOF<YV_AssetsManager> {
   // A packaged list: a JSON array of level records. An entry that does not read keeps its
   // place (the counters index the list) but is never played. Read once per run.
   static const std::vector<SudokuLevelData>& PackagedList(std::string_view path);
+  // The same list read afresh from its asset, without the cache (a missing or unreadable asset
+  // is logged and gives an empty list).
+  static std::vector<SudokuLevelData> ReadList(std::string_view path);
   // Both boards hold 81 digits in range: anything else would put a broken puzzle in play.
   static bool IsPlayable(const SudokuLevelData& level);
 

@@ -107,7 +107,10 @@ std::optional<SudokuGameSaveData> YV_BackResume::GetSaveData() const {
   std::optional<SudokuGameSaveData> save;
   std::optional<std::string> problem;
   if (const std::string* text = std::get_if<std::string>(&*stored)) {
-    save = platform::json::FromJson<SudokuGameSaveData>(*text);
+    if (platform::json::WithinLimit(text->size(), platform::json::kStoredTextLimitBytes,
+                                    "The saved game")) {
+      save = platform::json::FromJson<SudokuGameSaveData>(*text);
+    }
     problem = save ? SavedGameProblem(*save) : "it is not a saved game";
   } else {
     problem = fmt::format("it holds {}, not a text", platform::PrefValueKind(*stored));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "platform/core/enum_name.h"
 #include "platform/core/game_object.h"
@@ -173,8 +174,12 @@ void YV_ScoreManager::ResetScore() {
 }
 
 void YV_ScoreManager::RegisterTimeTick(float deltaTime) {
-  AddClamped(
-      -static_cast<long long>(platform::Mathf::RoundToInt(rules.timePenaltyPerSecond * deltaTime)));
+  // Rounded as RoundToInt does, but in a double held to an int's range: the rules asset may ask
+  // for a penalty no int can hold.
+  const double penalty =
+      std::clamp(std::nearbyint(static_cast<double>(rules.timePenaltyPerSecond) * deltaTime),
+                 static_cast<double>(INT_MIN), static_cast<double>(INT_MAX));
+  AddClamped(-static_cast<long long>(penalty));
   SetScoreUI();
 }
 

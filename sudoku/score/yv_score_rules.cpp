@@ -1,6 +1,8 @@
 #include "sudoku/score/yv_score_rules.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -11,7 +13,11 @@
 namespace hub {
 
 int YV_ScoreRules::PlacementPoints(int combo) const {
-  return basePlacementScore + comboBonusStep * std::min(combo, maxComboMultiplier);
+  // The asset may hold any whole numbers: the sum is made wide and held to an int's range.
+  const std::int64_t points = std::int64_t{basePlacementScore} +
+                              std::int64_t{comboBonusStep} * std::min(combo, maxComboMultiplier);
+  return static_cast<int>(std::clamp<std::int64_t>(points, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
 }
 
 YV_ScoreRules YV_ScoreRules::LoadAsset(std::string_view path) {

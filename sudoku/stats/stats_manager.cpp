@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/enum_name.h"
 #include "platform/core/log.h"
+#include "platform/core/saturating.h"
 #include "platform/core/time.h"
 #include "platform/json/json.h"
 #include "platform/json/record.h"
@@ -22,6 +23,11 @@ namespace {
 StatsManager::SessionTimeTextHook& SessionTimeText() {
   static StatsManager::SessionTimeTextHook hook;
   return hook;
+}
+
+// Counters grow by saturating: a damaged record may hold any int.
+void Add(int& counter, int amount) {
+  counter = platform::SaturatingAdd(counter, amount);
 }
 
 struct StoredText {
@@ -54,6 +60,10 @@ StoredText ReadStored() {
     return stored;
   }
   stored.text = *text;
+  if (!platform::json::WithinLimit(stored.text.size(), platform::json::kStoredTextLimitBytes,
+                                   "Statistics text SUDOKU_STATS_V1")) {
+    return stored;  // read as damaged: kept aside
+  }
   stored.members = platform::json::Parse(stored.text);
   if (stored.members && stored.members->is_object()) {
     stored.root = platform::json::FromJsonValue<StatsSaveData>(*stored.members);
@@ -115,47 +125,47 @@ void StatsManager::RestoreSession(float timeSpent, const SudokuSessionCounters& 
 
 void StatsManager::RegisterMove() {
   EnsureLoaded();
-  ++session.moves;
-  ++global.totalMoves;
+  Add(session.moves, 1);
+  Add(global.totalMoves, 1);
   MarkChanged();
 }
 
 void StatsManager::RegisterCorrectMove() {
   EnsureLoaded();
-  ++session.correctMoves;
-  ++global.totalCorrectMoves;
+  Add(session.correctMoves, 1);
+  Add(global.totalCorrectMoves, 1);
   MarkChanged();
 }
 
 void StatsManager::RegisterMistake() {
   EnsureLoaded();
-  ++session.mistakes;
-  ++global.totalMistakes;
+  Add(session.mistakes, 1);
+  Add(global.totalMistakes, 1);
   MarkChanged();
 }
 
 void StatsManager::RegisterUndo() {
   EnsureLoaded();
-  ++session.undos;
-  ++global.totalUndos;
+  Add(session.undos, 1);
+  Add(global.totalUndos, 1);
   MarkChanged();
 }
 
 void StatsManager::RegisterHint() {
   EnsureLoaded();
-  ++session.hints;
-  ++global.totalHints;
+  Add(session.hints, 1);
+  Add(global.totalHints, 1);
   MarkChanged();
 }
 
 void StatsManager::RegisterNote() {
-  ++session.notesUsed;
+  Add(session.notesUsed, 1);
 }
 
 void StatsManager::RegisterExpertAttempt() {
   EnsureLoaded();
-  ++expert.played;
-  ++global.expertAttempts;
+  Add(expert.played, 1);
+  Add(global.expertAttempts, 1);
   MarkChanged();
   CheckAchievement(AchievementID::FirstExpertAttempt);
 }
@@ -208,31 +218,31 @@ void StatsManager::CommitSession() {
   EnsureLoaded();
   MarkChanged();
   global.totalPlayTime += session.timeSpent;
-  global.totalPuzzlesPlayed += 1;
+  Add(global.totalPuzzlesPlayed, 1);
 
   // A Daily game (or an unknown selection) has no record of its own: it counts in the lifetime
   // totals, the streak and the achievements only.
   DifficultyStats* record = SelectedRecord();
   if (record != nullptr) {
-    record->played += 1;
+    Add(record->played, 1);
     record->totalTime += session.timeSpent;
-    record->totalMoves += session.moves;
-    record->totalUndos += session.undos;
-    record->totalHints += session.hints;
-    record->correctMoves += session.correctMoves;
-    record->mistakes += session.mistakes;
+    Add(record->totalMoves, session.moves);
+    Add(record->totalUndos, session.undos);
+    Add(record->totalHints, session.hints);
+    Add(record->correctMoves, session.correctMoves);
+    Add(record->mistakes, session.mistakes);
   }
 
   if (session.completed) {
-    global.totalPuzzlesCompleted += 1;
-    if (record != nullptr) record->completed += 1;
+    Add(global.totalPuzzlesCompleted, 1);
+    if (record != nullptr) Add(record->completed, 1);
     UpdateStreak();
     CheckCompletionAchievements();
   }
 
   if (session.failed) {
-    global.totalFailures += 1;
-    if (record != nullptr) record->failed += 1;
+    Add(global.totalFailures, 1);
+    if (record != nullptr) Add(record->failed, 1);
     if (record == &expert && expert.failed >= kExpertFailsForAchievement) {
       CheckAchievement(AchievementID::FiveExpertFails);
     }
@@ -244,7 +254,8 @@ void StatsManager::UpdateStreak() {
   const std::string today = UtcDateKey();
   const std::string yesterday = UtcDateKey(1);
   if (streak.lastCompletedDate == today) return;
-  streak.currentStreak = streak.lastCompletedDate == yesterday ? streak.currentStreak + 1 : 1;
+  streak.currentStreak =
+      streak.lastCompletedDate == yesterday ? platform::SaturatingAdd(streak.currentStreak, 1) : 1;
   streak.lastCompletedDate = today;
   streak.bestStreak = std::max(streak.bestStreak, streak.currentStreak);
   MarkChanged();

@@ -26,6 +26,13 @@ TEST(CommandLineTest, FlagsInAnyOrder) {
   EXPECT_EQ(snapshot.options.snapshotPath, "out.png");
   EXPECT_DOUBLE_EQ(snapshot.options.snapshotAfter, 3);
   EXPECT_DOUBLE_EQ(ParseCommandLine({"--snapshot", "A", "b.png"}).options.snapshotAfter, 1.0);
+
+  const auto linked = ParseCommandLine({"--deep-link", "kivanta://i?c=AB12", "--data-dir", "d"});
+  EXPECT_TRUE(linked.error.empty());
+  EXPECT_EQ(linked.options.deepLink, "kivanta://i?c=AB12");
+  EXPECT_TRUE(ParseCommandLine({"--headless", "--run-for", "1", "--deep-link", "app://x?c=1"})
+                  .error.empty());
+  EXPECT_EQ(window.options.deepLink, "");
 }
 
 TEST(CommandLineTest, UnusableCommandLinesSayWhy) {
@@ -40,6 +47,9 @@ TEST(CommandLineTest, UnusableCommandLinesSayWhy) {
       {"--after", "1e999"},
       {"--backend-url", "http://127.0.0.1:8787/?x=1"},
       {"--backend-url", "https://api.example.com#top"},
+      {"--deep-link"},
+      {"--deep-link", ""},
+      {"--snapshot", "Splash", "out.png", "--deep-link", "kivanta://i?c=AB12"},
   };
   for (const auto& arguments : bad) {
     EXPECT_FALSE(ParseCommandLine(arguments).error.empty()) << arguments.front();

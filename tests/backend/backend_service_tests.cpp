@@ -141,17 +141,20 @@ TEST_F(BackendServiceTest, MilestonePaysInviteeAndInviterOncePerName) {
 }
 
 TEST_F(BackendServiceTest, ARewardTokenIsThePlayersOnlyWithASession) {
-  auto withSession = [this](const std::string& playerId, const std::string& deviceId) {
-    HttpReply reply = client.Post(
-        kTimeApi, "register",
-        {{"player_id", playerId}, {"game_id", 1}, {"device_id", deviceId}, {"session_token", "t"}});
+  const Account ann = RegisterDevice(client, "device-0001");
+  const Account bob = RegisterDevice(client, "device-0002");
+  auto withSession = [this](const Account& who) {
+    HttpReply reply = client.Post(kTimeApi, "register",
+                                  {{"player_id", who.playerId},
+                                   {"game_id", 1},
+                                   {"device_id", who.deviceId},
+                                   {"session_token", who.sessionToken}});
     EXPECT_TRUE(reply.Ok()) << reply.body;
     return reply.json.value("token", "");
   };
-  const std::string token = withSession("100001", "device-0001");
-  EXPECT_EQ(withSession("100001", "device-0001"), token);
-  EXPECT_NE(withSession("100002", "device-0001"), token);
-  EXPECT_EQ(withSession("", "device-0001"), withSession("", "device-0001")) << "by device alone";
+  const std::string token = withSession(ann);
+  EXPECT_EQ(withSession(ann), token);
+  EXPECT_NE(withSession(bob), token);
   EXPECT_EQ(client.Post(kTimeApi, "register", {{"player_id", ""}, {"game_id", 1}}).status, 400);
 
   // Without a session, naming the id gets a fresh token with a reward record of its own.
@@ -171,6 +174,26 @@ TEST_F(BackendServiceTest, ARewardTokenIsThePlayersOnlyWithASession) {
   EXPECT_EQ(claim(first), "too_soon");
   EXPECT_EQ(claim(second), "granted");
   EXPECT_EQ(claim(token), "too_soon");
+}
+
+TEST_F(BackendServiceTest, ARewardRegisterWithASessionNamesThatSessionsPlayer) {
+  const Account ann = RegisterDevice(client, "device-ann-0001");
+  const Account bob = RegisterDevice(client, "device-bob-0001");
+  auto reg = [this](const std::string& playerId, const std::string& token) {
+    return client.Post(kTimeApi, "register",
+                       {{"player_id", playerId},
+                        {"game_id", 1},
+                        {"device_id", "device-ann-0001"},
+                        {"session_token", token}});
+  };
+  HttpReply own = reg(ann.playerId, ann.sessionToken);
+  ASSERT_TRUE(own.Ok()) << own.body;
+  EXPECT_FALSE(own.json.value("token", "").empty());
+  EXPECT_EQ(reg(bob.playerId, ann.sessionToken).Error(), "invalid_session");
+  EXPECT_EQ(reg(ann.playerId, "forged-token").Error(), "invalid_session");
+  EXPECT_EQ(reg("", ann.sessionToken).Error(), "invalid_session");
+  backend.RevokeSessions(ann.playerId);
+  EXPECT_EQ(reg(ann.playerId, ann.sessionToken).Error(), "invalid_session");
 }
 
 TEST_F(BackendServiceTest, ClaimGrantsThenTooSoonUntilTheCooldownPasses) {

@@ -196,6 +196,11 @@ StoredPlayer* BackendState::AuthenticateToken(const Call& call, Reply& refusal) 
   return player;
 }
 
+bool BackendState::IsSessionOf(const std::string& token, const std::string& playerId) const {
+  auto session = sessions_.find(token);
+  return !playerId.empty() && session != sessions_.end() && session->second.playerId == playerId;
+}
+
 std::string BackendState::OpenSession(const std::string& playerId, const std::string& deviceId) {
   // One session per player and device: a new one ends the older.
   std::erase_if(sessions_, [&](const auto& entry) {

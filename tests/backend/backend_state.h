@@ -130,6 +130,8 @@ class BackendState {
   StoredPlayer* Authenticate(const Call& call, bool withDevice, Reply& refusal);
   // The player of a live session token alone (invite actions).
   StoredPlayer* AuthenticateToken(const Call& call, Reply& refusal);
+  // The token names a live session of that player (an empty id has none).
+  bool IsSessionOf(const std::string& token, const std::string& playerId) const;
   // Authenticate with the device, for the social and match actions; notes the player as seen.
   StoredPlayer* AuthenticateSocial(const Call& call, Reply& refusal);
   // The social-state helpers (social_actions.cpp, match_actions.cpp).

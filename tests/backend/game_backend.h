@@ -53,9 +53,10 @@
 // - Invites: get_code makes a 6-character code once per player; apply answers "already_applied"
 //   for a player who applied a code before, "invalid_code" for an unknown code, "own_code" for
 //   the player's own; a milestone pays the invitee and the inviter 100 coins each, once per name.
-// - Timed rewards: register with a session token answers a token per player id (or device id
-//   when the player id is empty); register without one (the standalone client's form) answers a
-//   fresh token whose reward record is its own, so knowing an id yields no one's rewards. claim
+// - Timed rewards: register with a session token answers the token of the player it names,
+//   and is refused "invalid_session" unless the token is a live session of that player id;
+//   register without one (the standalone client's form) answers a fresh token whose reward
+//   record is its own, so knowing an id yields no one's rewards. claim
 //   grants when the type's cooldown has passed (daily, friend_gift, tournament,
 //   daily_puzzle 24 h; weekly 7 days; ads_bonus 1 h; SetRewardCooldown adds or changes one), else
 //   "too_soon" with the wait; a claim within twice the cooldown of the last one grows the streak.

@@ -40,6 +40,9 @@ Reply BackendState::RewardRegister(const Call& call) {
   std::string sessionToken = fields.OptionalText("session_token");
   if (!fields.Ok()) return fields.Problem();
   if (playerId.empty() && deviceId.empty()) return BadRequest("missing_field: player_id");
+  if (!sessionToken.empty() && !IsSessionOf(sessionToken, playerId)) {
+    return Refusal("invalid_session");
+  }
   std::string token;
   while (token.empty()) {
     std::string candidate = RandomText(kHexAlphabet, 32);
@@ -47,11 +50,10 @@ Reply BackendState::RewardRegister(const Call& call) {
   }
   // Without a session nothing proves who is asking, so naming an id (a device id is easily
   // known) must not hand out that player's rewards: the token starts a reward record of its
-  // own. With a session, the token is the one of the id it names.
+  // own. With a session, which names its own player, the token is that player's.
   std::string owner = fmt::format("{}:token:{}", gameId, token);
   if (!sessionToken.empty()) {
-    owner = fmt::format("{}:{}", gameId,
-                        playerId.empty() ? "device:" + deviceId : "player:" + playerId);
+    owner = fmt::format("{}:player:{}", gameId, playerId);
     for (const auto& [issued, issuedOwner] : reward_tokens_) {
       if (issuedOwner == owner) token = issued;
     }

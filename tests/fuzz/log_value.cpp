@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < out.size(); ++i) {
       const auto byte = static_cast<unsigned char>(out[i]);
       if (byte < 0x20 || byte == 0x7F) std::abort();
-      if (byte == 0xC2 && i + 1 < out.size() &&
-          static_cast<unsigned char>(out[i + 1]) <= 0x9F) {
+      if (byte == 0xC2 && i + 1 < out.size() && static_cast<unsigned char>(out[i + 1]) <= 0x9F) {
         std::abort();  // a C1 control
       }
       if (byte == 0xE2 && i + 2 < out.size() && out[i + 1] == '\x80' &&

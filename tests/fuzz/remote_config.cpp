@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool isText = std::holds_alternative<std::string>(value);
     if (isText && text.find(std::get<std::string>(value)) == std::string_view::npos) std::abort();
     const std::string json = hub::RemoteConfig::GetJson(key, "\x01");
-    if (isText != (json != "\x01")) std::abort();
+    // A text answers as it stands (even one that equals the fallback), anything else the fallback.
+    if (json != (isText ? std::get<std::string>(value) : std::string("\x01"))) std::abort();
     if (hub::RemoteConfig::GetString(key, "\x01") != json) std::abort();
     const bool isBool = std::holds_alternative<bool>(value);
     if (!isBool && hub::RemoteConfig::GetBool(key, true) != true) std::abort();

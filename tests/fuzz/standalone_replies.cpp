@@ -10,84 +10,28 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <iterator>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "platform/core/clock.h"
-#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
-#include "platform/core/log.h"
-#include "platform/device/device.h"
-#include "platform/prefs/pref_store.h"
 #include "platform/secure/secure_store.h"
 #include "sdk/analytics/batch_upload.h"
 #include "sdk/core/envelope.h"
 #include "services/standalone/plovan_analytics.h"
 #include "services/standalone/time_manager.h"
+#include "tests/fuzz/support/fuzz_run.h"
+#include "tests/fuzz/support/sdk_session.h"
 
 namespace {
 
 using hub::PlovanAnalytics;
 using hub::TimeManager;
+using kvfuzz::Require;
 
-constexpr std::int64_t kGoodUnix = 1767225600;
 constexpr const char* kCases[] = {"now", "register", "claim", "batch"};
 constexpr int kStatuses[] = {200, 200, 200, 404, 500};
-
-void Require(bool condition) {
-  if (!condition) __builtin_trap();
-}
-
-// One engine for the whole run, on a manual clock, with the device, the preference store and
-// protected storage in a temporary folder; no HTTP client (the fake transport answers instead).
-struct World {
-  World() {
-    char pattern[] = "/tmp/kv-fuzz-standalone-XXXXXX";
-    folder = mkdtemp(pattern) != nullptr ? pattern : "/tmp";
-    platform::Log::SetStderrEnabled(false);
-    platform::EngineOptions options;
-    options.clock = &clock;
-    options.wallClock = &wallClock;
-    options.randomSeed = 1;
-    engine = std::make_unique<platform::Engine>(options);
-    platform::DeviceSettings settings;
-    settings.dataPath = folder + "/data";
-    settings.reachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
-    engine->AddService(std::make_unique<platform::Device>(settings));
-    engine->AddService(std::make_unique<platform::PrefStore>(folder + "/prefs.sqlite"));
-    secure = &engine->AddService(std::make_unique<platform::SecureStore>(
-        folder, "kivanta-fuzz", platform::SecureStore::Backend::File));
-  }
-  ~World() {
-    engine.reset();
-    std::error_code ignored;
-    if (folder != "/tmp") std::filesystem::remove_all(folder, ignored);
-  }
-
-  platform::ManualClock clock;
-  platform::ManualWallClock wallClock;
-  std::string folder;
-  std::unique_ptr<platform::Engine> engine;
-  platform::SecureStore* secure = nullptr;
-  std::vector<std::string> actions;  // of every request answered, in order
-};
-
-World& TheWorld() {
-  static World world;
-  return world;
-}
-
-std::string ActionOf(const std::string& url) {
-  const std::size_t start = url.find("?action=");
-  if (start == std::string::npos) return {};
-  const std::size_t from = start + 8;
-  return url.substr(from, url.find('&', from) - from);
-}
 
 std::string GoodReply(const std::string& action) {
   if (action == "now") return R"({"ok":true,"unix":1767225600})";
@@ -96,36 +40,14 @@ std::string GoodReply(const std::string& action) {
   return R"({"ok":true})";
 }
 
-void InstallTransport(const std::string& fuzzedAction, long status, std::string body) {
-  PlovanSDK::SetFakeTransport([fuzzedAction, status, body](platform::WebRequest& request) {
-    platform::WebRequestState& state = *request.State();
-    const std::string action = ActionOf(state.url);
-    TheWorld().actions.push_back(action);
-    const bool fuzzed = action == fuzzedAction;
-    state.sent = true;
-    state.done = true;
-    state.responseCode = fuzzed ? status : 200;
-    state.result = state.responseCode < 400 ? platform::WebRequestResult::Success
-                                            : platform::WebRequestResult::ProtocolError;
-    state.error = state.responseCode < 400 ? "" : "HTTP " + std::to_string(state.responseCode);
-    state.text = fuzzed ? body : GoodReply(action);
-    state.completionDelivered = true;
-  });
-}
+// Frames a client may take with every request answered as it is sent.
+constexpr int kFrameLimit = 50;
 
-template <class Done>
-bool StepUntil(Done done) {
-  for (int frame = 0; frame < 50; ++frame) {
-    if (done()) return true;
-    TheWorld().engine->Step();
-  }
-  return done();
-}
-
-int Count(const std::string& action) {
+// How many requests of the action were sent.
+int Count(kvfuzz::FuzzRun& run, const std::string& action) {
   int count = 0;
-  for (const std::string& sent : TheWorld().actions)
-    count += sent == action ? 1 : 0;
+  for (const auto& sent : run.transport()->Sent())
+    count += kvfuzz::ActionOf(sent->url) == action ? 1 : 0;
   return count;
 }
 
@@ -133,14 +55,13 @@ int Count(const std::string& action) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  World& world = TheWorld();
   const std::string fuzzed = kCases[data[0] % std::size(kCases)];
   const long status = kStatuses[data[1] % std::size(kStatuses)];
   const std::string body(reinterpret_cast<const char*>(data) + 2, size - 2);
   TimeManager::ResetStaticState();
-  world.secure->Delete("pv_token_1_fuzz-player");
-  world.actions.clear();
-  InstallTransport(fuzzed, status, body);
+  kvfuzz::FuzzRun run({.secureStore = true, .transport = true});
+  platform::SecureStore& secure = *run.engine().FindService<platform::SecureStore>();
+  kvfuzz::AnswerFuzzedAction(run, fuzzed, status, body, GoodReply);
 
   platform::GameObject* object = platform::CreateGameObject("Clients");
   object->SetActive(false);
@@ -151,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto* analytics = object->AddComponent<PlovanAnalytics>();
   analytics->apiUrl = "https://backend.kivanta.test/analytics/api.php";
   object->SetActive(true);
-  Require(StepUntil([] { return TimeManager::IsReady(); }));
+  Require(run.StepUntil([] { return TimeManager::IsReady(); }, kFrameLimit));
 
   // The clock: moved only by an ok reply with a time.
   const bool nowOk = fuzzed != "now" || status < 400;
@@ -165,8 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzzed == "register" ? std::string_view(body) : GoodReply("register"));
   const bool issued = (fuzzed != "register" || status < 400) && registration && registration->ok &&
                       !registration->token.empty();
-  Require(world.secure->Get("pv_token_1_fuzz-player").has_value() == issued);
-  Require(Count("status") == (issued ? 1 : 0));
+  Require(secure.Get("pv_token_1_fuzz-player").has_value() == issued);
+  Require(Count(run, "status") == (issued ? 1 : 0));
 
   // A claim: one answer, whatever came back.
   int answers = 0;
@@ -175,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++answers;
     answer = result;
   });
-  Require(StepUntil([&] { return answers > 0; }));
+  Require(run.StepUntil([&] { return answers > 0; }, kFrameLimit));
   if (fuzzed == "claim" && status >= 400) Require(answer.error.rfind("Network error: ", 0) == 0);
   if (fuzzed == "claim" && status < 400 && !PlovanSDK::ReadRecord<TimeManager::ClaimResult>(body)) {
     Require(!answer.ok && answer.error == "Parse error");
@@ -184,15 +105,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A batch: it leaves the queue only when its reply says ok.
   PlovanAnalytics::Log(10, 1, 2);
   PlovanAnalytics::FlushNow();
-  Require(StepUntil([&] { return !analytics->IsFlushing(); }));
+  Require(run.StepUntil([&] { return !analytics->IsFlushing(); }, kFrameLimit));
   const auto batch = PlovanSDK::ReadRecord<PlovanSDK::BatchReply>(
       fuzzed == "batch" ? std::string_view(body) : GoodReply("batch"));
   const bool delivered = (fuzzed != "batch" || status < 400) && batch && batch->ok;
   Require(analytics->Queue().empty() == delivered);
 
   platform::Destroy(object);
-  world.engine->Step();
-  PlovanSDK::SetFakeTransport(nullptr);
+  run.Step();
   Require(TimeManager::Instance() == nullptr && PlovanAnalytics::Instance() == nullptr);
   return 0;
 }

@@ -455,11 +455,6 @@ TEST_F(LudoShellTest, TheDecorationTurnsBySpeedTimesGameTimeAndItsFlagsAddUp) {
 
 class LudoLinkTest : public LudoShellTest {
  protected:
-  void SetUp() override {
-    LudoShellTest::SetUp();
-    platform::Device::Current().SetOpenUrlHook(
-        [this](const std::string& url) { opened.push_back(url); });
-  }
   void TearDown() override {
     platform::Resources::ResetSearchRoots();
     LudoShellTest::TearDown();
@@ -477,19 +472,20 @@ class LudoLinkTest : public LudoShellTest {
     TapNamed("AboutButton");
     TapNamed("LinkButton");
   }
+  // The last link the game handed to the system (the tests' runs open nothing themselves).
+  static std::string Opened() { return platform::Device::Current().lastOpenedURL(); }
   kvtest::TempDir assets;
-  std::vector<std::string> opened;
 };
 
 TEST_F(LudoLinkTest, WithoutAnAddressOfItsOwnTheLinkOpensTheDefaultPage) {
   OpenLink();
-  EXPECT_EQ(opened, (std::vector<std::string>{"https://kivanta.app/ludo"}));
+  EXPECT_EQ(Opened(), "https://kivanta.app/ludo");
   EXPECT_EQ(Played("ludo_button_click"), 2);  // the about button and the link
   // One with an address keeps it.
   Ludo_OpenUrl* link = platform::GameObject::Find("LinkButton")->GetComponent<Ludo_OpenUrl>();
   link->url = "https://example.org/own";
   TapNamed("LinkButton");
-  EXPECT_EQ(opened.back(), "https://example.org/own");
+  EXPECT_EQ(Opened(), "https://example.org/own");
 }
 
 TEST_F(LudoLinkTest, TheDefaultPageIsASettingAndABrokenOneOpensNothing) {
@@ -497,7 +493,7 @@ TEST_F(LudoLinkTest, TheDefaultPageIsASettingAndABrokenOneOpensNothing) {
   EXPECT_EQ(Ludo_Constants::DEFAULT_URL(), "https://other.example/ludo-page");
   UseAsset(R"({"defaultUrl": "file:///etc/passwd"})");
   OpenLink();
-  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(Opened(), "");
   EXPECT_EQ(harness.logs().Count("ludo/ludo_links.json: the address is not an http or https link"),
             1)
       << harness.logs().Dump();

@@ -14,6 +14,7 @@
 #include "sdk/core/sdk_config.h"
 #include "sdk/player/player_module.h"
 #include "sdk/player/player_records.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -236,6 +237,15 @@ TEST(ReplyReaderTest, PlayerRepliesReadByFieldNameOrNotAtAll) {
   EXPECT_EQ(reply->profile->coins, 9000000000LL);
   EXPECT_EQ(reply->profile->data.text, "{\"stars\":3,\"list\":[1,2],\"name\":\"\xC3\xA9\"}");
   EXPECT_FALSE(PlayerModule::Parse<RegisterResponse>("{\"ok\":true}")->profile.has_value());
+
+  // A reply larger than any reply may be is refused before it is parsed.
+  kvtest::LogCapture logs;
+  const std::string padding(platform::json::kReplyTextLimitBytes, ' ');
+  EXPECT_FALSE(PlovanSDK::ReadRecord<RegisterResponse>("{\"ok\":true}" + padding).has_value());
+  EXPECT_EQ(logs.CountLevel(platform::LogLevel::Error), 1) << logs.Dump();
+  EXPECT_TRUE(PlovanSDK::ReadRecord<RegisterResponse>(
+                  "{\"ok\":true}" + padding.substr(std::string("{\"ok\":true}").size()))
+                  .has_value());
 }
 
 TEST(RawJsonConverterTest, ReadsAnyValueAsTextAndWritesTextAsJson) {

@@ -74,7 +74,7 @@ TEST_P(FaultTest, FirstStartRegisterFault) {
   ASSERT_TRUE(ReachReady(run)) << logs_.Dump();
 
   EXPECT_EQ(ready_events_, 1);
-  EXPECT_EQ(backend_.RequestCount("register"), 1);
+  EXPECT_EQ(backend_.RequestCount("/player/api.php", "register"), 1);
   const int warnings = logs_.Count("[Player] Register failed: ");
   if (fault.transportFails) {
     ASSERT_EQ(warnings, 1) << logs_.Dump();
@@ -113,7 +113,8 @@ TEST_P(FaultTest, LaterStartLoadFaultKeepsTheStoredSession) {
 
   EXPECT_EQ(ready_events_, 1);
   EXPECT_EQ(backend_.RequestCount("load"), 1);
-  EXPECT_EQ(backend_.RequestCount("register"), 1) << "a failed load registers nothing";
+  EXPECT_EQ(backend_.RequestCount("/player/api.php", "register"), 1)
+      << "a failed load registers nothing";
   EXPECT_EQ(StoredToken(), token);
   EXPECT_EQ(PlayerModule::Instance().SessionToken(), token);
   EXPECT_EQ(PlayerModule::Instance().PlayerId(), playerId);
@@ -147,10 +148,11 @@ TEST_F(SilentServerTest, ReadyComesAfterEachStepsTimeOutInTurn) {
   GameRun& run = NewRun();
   run.AddHost();
   ASSERT_TRUE(run.StepUntil([] { return Core::IsReady(); }, 0.02, true)) << logs_.Dump();
-  // The clock's 5 s, then the registration's 4 s, and a frame or two per step.
+  // The clock's 5 s, the configuration's 5 s, the registration's 4 s and the reward
+  // registration's 8 s, and a frame or two per step.
   const double readyAt = run.engine().realtimeSinceStartup();
-  EXPECT_GE(readyAt, 9.0);
-  EXPECT_LT(readyAt, 9.5);
+  EXPECT_GE(readyAt, 22.0);
+  EXPECT_LT(readyAt, 22.5);
   EXPECT_EQ(ready_events_, 1);
   EXPECT_EQ(logs_.CountExact("[Player] Register failed: Request timeout"), 1);
   backend_.ClearFaults();

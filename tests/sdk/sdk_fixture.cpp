@@ -9,10 +9,12 @@
 #include "sdk/core/backend_origin.h"
 #include "sdk/core/core.h"
 #include "sdk/player/player_module.h"
+#include "sdk/rewards/rewards_module.h"
 
 namespace sdktest {
 
-GameRun::GameRun(const std::string& dataDir) {
+GameRun::GameRun(const std::string& dataDir, const std::string& machineIdPath,
+                 std::unique_ptr<platform::RequestTransport> transport) {
   platform::EngineOptions options;
   options.clock = &clock_;
   options.wallClock = &wall_clock_;
@@ -22,11 +24,17 @@ GameRun::GameRun(const std::string& dataDir) {
   device.dataPath = dataDir;
   device.appVersion = "2.3.4";
   device.reachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+  device.openUrl = platform::KeepLinksOnly;
+  if (!machineIdPath.empty()) device.machineIdPath = machineIdPath;
   engine_->AddService(std::make_unique<platform::Device>(device));
   prefs_ = &engine_->AddService(std::make_unique<platform::PrefStore>(dataDir + "/prefs.sqlite"));
   secure_ = &engine_->AddService(std::make_unique<platform::SecureStore>(
       dataDir, "kivanta-test", platform::SecureStore::Backend::File));
-  engine_->AddService(std::make_unique<platform::HttpClient>(*engine_));
+  if (transport != nullptr) {
+    engine_->AddService<platform::RequestTransport>(std::move(transport));
+  } else {
+    engine_->AddService(std::make_unique<platform::HttpClient>(*engine_));
+  }
   frames_ = platform::CreateGameObject("Frames")->AddComponent<FrameCounter>();
   runner_ = platform::CreateGameObject("Runner")->AddComponent<RoutineRunner>();
 }
@@ -123,10 +131,10 @@ void SdkTest::EndRun() {
   run_.reset();
 }
 
-GameRun& SdkTest::NewRun() {
+GameRun& SdkTest::NewRun(std::unique_ptr<platform::RequestTransport> transport) {
   EndRun();
   PlovanSDK::Core::Reset();
-  run_ = std::make_unique<GameRun>(data_dir_.path());
+  run_ = std::make_unique<GameRun>(data_dir_.path(), std::string(), std::move(transport));
   ready_events_ = 0;
   PlovanSDK::Core::OnReady().Subscribe([this] { ++ready_events_; });
   return *run_;
@@ -135,6 +143,24 @@ GameRun& SdkTest::NewRun() {
 GameRun& SdkTest::StartGame(const std::function<void(PlovanSDK::PlovanSDKManager&)>& configure) {
   GameRun& run = NewRun();
   run.AddHost(configure);
+  EXPECT_TRUE(run.StepUntil([] { return PlovanSDK::Core::IsReady(); }))
+      << "the SDK did not reach ready\n"
+      << logs_.Dump();
+  return run;
+}
+
+GameRun& SdkTest::NewRunOnDevice(const std::string& dataDir) {
+  EndRun();
+  PlovanSDK::Core::Reset();
+  run_ = std::make_unique<GameRun>(dataDir, dataDir + "/no-machine-id");
+  ready_events_ = 0;
+  PlovanSDK::Core::OnReady().Subscribe([this] { ++ready_events_; });
+  return *run_;
+}
+
+GameRun& SdkTest::StartGameOnDevice(const std::string& dataDir) {
+  GameRun& run = NewRunOnDevice(dataDir);
+  run.AddHost();
   EXPECT_TRUE(run.StepUntil([] { return PlovanSDK::Core::IsReady(); }))
       << "the SDK did not reach ready\n"
       << logs_.Dump();
@@ -158,15 +184,23 @@ void SdkTest::RememberCredentials() {
     remember(StoredRecoveryCode());
     remember(PlovanSDK::PlayerModule::Instance().SessionToken());
     remember(PlovanSDK::PlayerModule::Instance().RecoveryCode());
+    remember(PlovanSDK::RewardsModule::Instance().Token());
   }
   for (const kvtest::StoredPlayer& player : backend_.Players())
     remember(player.recoveryCode);
-  for (const kvtest::RecordedRequest& request : backend_.Requests()) {
-    if (auto reply = nlohmann::json::parse(request.replyBody, nullptr, false);
-        reply.is_object() && reply.contains("session_token") &&
-        reply["session_token"].is_string()) {
-      remember(reply["session_token"].get<std::string>());
+  // What went back and forth: session and reward tokens, one-time and recovery codes.
+  auto rememberFields = [&remember](const std::string& text) {
+    const nlohmann::json object = nlohmann::json::parse(text, nullptr, false);
+    if (!object.is_object()) return;
+    for (const char* field : {"session_token", "token", "otp", "recovery_code"}) {
+      if (auto found = object.find(field); found != object.end() && found->is_string()) {
+        remember(found->get<std::string>());
+      }
     }
+  };
+  for (const kvtest::RecordedRequest& request : backend_.Requests()) {
+    rememberFields(request.body);
+    rememberFields(request.replyBody);
   }
 }
 

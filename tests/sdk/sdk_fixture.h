@@ -12,22 +12,18 @@
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/core/routine.h"
+#include "platform/net/request_transport.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/secure/secure_store.h"
 #include "sdk/host/plovan_sdk_manager.h"
 #include "tests/backend/game_backend.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_name.h"
 
 namespace sdktest {
 
-// A case's name as a test name: every character but letters and digits becomes "_".
-inline std::string TestNameOf(std::string name) {
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return name;
-}
+using kvtest::TestNameOf;
 
 // Real time a loopback exchange may take before a test gives up on it.
 inline constexpr double kWallLimitSeconds = 10.0;
@@ -46,7 +42,11 @@ class RoutineRunner : public platform::Component {};
 // manual wall clock with the device, preference, protected-storage and HTTP services.
 class GameRun {
  public:
-  explicit GameRun(const std::string& dataDir);
+  // machineIdPath: where the device's identity is read; empty for the machine's own. A path
+  // that does not exist gives the data folder a device id of its own (another device).
+  // transport: the engine's transport in place of the HTTP client (nothing reaches the backend).
+  explicit GameRun(const std::string& dataDir, const std::string& machineIdPath = {},
+                   std::unique_ptr<platform::RequestTransport> transport = nullptr);
   ~GameRun();
   GameRun(const GameRun&) = delete;
   GameRun& operator=(const GameRun&) = delete;
@@ -104,16 +104,21 @@ class SdkTest : public ::testing::Test {
   void TearDown() override;
 
   // A new run on the test's data folder; the previous run ends first (as the app would quit)
-  // and the facade is reset, as a new process would start.
-  GameRun& NewRun();
+  // and the facade is reset, as a new process would start. A transport stands in for the HTTP
+  // client (GameRun).
+  GameRun& NewRun(std::unique_ptr<platform::RequestTransport> transport = nullptr);
   // A new run whose host has started the SDK and reached ready.
   GameRun& StartGame(const std::function<void(PlovanSDK::PlovanSDKManager&)>& configure = {});
+  // The same on another device: its own data folder and a device id of its own.
+  GameRun& NewRunOnDevice(const std::string& dataDir);
+  GameRun& StartGameOnDevice(const std::string& dataDir);
   void EndRun();
 
   // The stored session token and recovery code of the current run ("" when none).
   std::string StoredToken();
   std::string StoredRecoveryCode();
-  // Every credential the backend or the stores ever held in this test, to look for in the log.
+  // Every credential the backend or the stores ever held in this test, to look for in the log:
+  // session tokens, recovery codes, one-time codes and reward tokens.
   void RememberCredentials();
   void ExpectNoCredentialsInLog();
 

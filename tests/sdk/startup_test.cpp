@@ -40,7 +40,7 @@ TEST_F(StartupTest, FirstStartRegistersStoresTheCredentialsAndRaisesReady) {
   EXPECT_EQ(ready_events_, 1);
   EXPECT_EQ(loaded, 1);
   EXPECT_EQ(backend_.RequestCount("now"), 1);
-  EXPECT_EQ(backend_.RequestCount("register"), 1);
+  EXPECT_EQ(backend_.RequestCount("/player/api.php", "register"), 1);
   EXPECT_EQ(backend_.RequestCount("load"), 0);
   ASSERT_EQ(backend_.Players().size(), 1u);
   const kvtest::StoredPlayer stored = backend_.Players()[0];
@@ -75,12 +75,17 @@ TEST_F(StartupTest, FirstStartRegistersStoresTheCredentialsAndRaisesReady) {
   EXPECT_EQ(nowCall.Header("Cache-Control"), "no-cache");
 
   // The start-up lines, in order.
-  const char* expected[] = {
-      "[PlovanSDK] Initializing...",         "[PlovanSDK] \u2713 Time synced",
-      "[PlovanSDK] \u2713 Config loaded",    "[PlovanSDK] \u2713 Player loaded",
-      "[PlovanSDK] \u2713 Rewards ready",    "[PlovanSDK] \u2713 Invite ready \u2014 Code: ",
-      "[PlovanSDK] \u2713 Analytics ready",  "[PlovanSDK] \u2713 Crash reporting ready",
-      "[PlovanSDK] \u2713 PlayerData ready", "[PlovanSDK] \u2713 Vorlane ready",
+  const std::string expected[] = {
+      "[PlovanSDK] Initializing...",
+      "[PlovanSDK] \u2713 Time synced",
+      "[PlovanSDK] \u2713 Config loaded",
+      "[PlovanSDK] \u2713 Player loaded",
+      "[PlovanSDK] \u2713 Rewards ready",
+      "[PlovanSDK] \u2713 Invite ready \u2014 Code: " + stored.inviteCode,
+      "[PlovanSDK] \u2713 Analytics ready",
+      "[PlovanSDK] \u2713 Crash reporting ready",
+      "[PlovanSDK] \u2713 PlayerData ready",
+      "[PlovanSDK] \u2713 Vorlane ready",
   };
   std::size_t next = 0;
   for (const platform::LogMessage& line : logs_.Lines()) {
@@ -105,7 +110,7 @@ TEST_F(StartupTest, SecondStartLoadsTheStoredSession) {
   GameRun& second = StartGame();
   (void)second;
   EXPECT_EQ(ready_events_, 1);
-  EXPECT_EQ(backend_.RequestCount("register"), 1);
+  EXPECT_EQ(backend_.RequestCount("/player/api.php", "register"), 1);
   EXPECT_EQ(backend_.RequestCount("load"), 1);
   const kvtest::RecordedRequest load = backend_.RequestsFor("load")[0];
   EXPECT_EQ(load.replyStatus, 200);
@@ -127,7 +132,7 @@ TEST_F(StartupTest, RejectedSessionRegistersAndStoresTheNewSession) {
   StartGame();
   EXPECT_EQ(ready_events_, 1);
   EXPECT_EQ(backend_.RequestCount("load"), 1);
-  EXPECT_EQ(backend_.RequestCount("register"), 2);
+  EXPECT_EQ(backend_.RequestCount("/player/api.php", "register"), 2);
   const std::string newToken = StoredToken();
   EXPECT_NE(newToken, oldToken);
   EXPECT_TRUE(backend_.IsSessionValid(newToken));
@@ -143,7 +148,7 @@ TEST_F(StartupTest, RejectedSessionWhoseRegistrationFailsRegistersOnceMore) {
   backend_.SetFault("/player/api.php", "register", kvtest::Fault::Status(500).Times(1));
 
   StartGame();
-  EXPECT_EQ(backend_.RequestCount("register"), 3);
+  EXPECT_EQ(backend_.RequestCount("/player/api.php", "register"), 3);
   EXPECT_EQ(logs_.Count("[Player] Register failed: "), 1);
   EXPECT_TRUE(backend_.IsSessionValid(StoredToken()));
   EXPECT_EQ(ready_events_, 1);
@@ -198,7 +203,8 @@ TEST_F(StartupTest, OldCredentialsMoveOutOfThePreferenceStore) {
 
   StartGame();
   EXPECT_EQ(backend_.RequestCount("load"), 1);
-  EXPECT_EQ(backend_.RequestCount("register"), 1) << "the moved session was loaded";
+  EXPECT_EQ(backend_.RequestCount("/player/api.php", "register"), 1)
+      << "the moved session was loaded";
   EXPECT_EQ(StoredToken(), token);
   EXPECT_EQ(StoredRecoveryCode(), recovery);
   EXPECT_FALSE(PlayerPrefs::HasKey(PlayerModule::TOKEN_PREF));
@@ -290,7 +296,7 @@ TEST_F(StartupTest, TheHostOutlivesSceneLoadsAndALaterSceneHostRemovesItself) {
   EXPECT_EQ(Core::Config().GameId, 1);
   EXPECT_EQ(Core::Config().Env, "prod");
   EXPECT_EQ(ready_events_, 1);
-  EXPECT_EQ(backend_.RequestCount("register"), 1);
+  EXPECT_EQ(backend_.RequestCount("/player/api.php", "register"), 1);
 
   // The host goes on working after the load.
   run.engine().SetPaused(true);
@@ -318,7 +324,7 @@ TEST_F(StartupTest, HostSettingsReachTheConfiguration) {
       [](PlovanSDK::PlovanSDKManager& host) { host.baseUrl = "https://designer.example"; });
   EXPECT_EQ(Core::Config().BaseUrl, backend_.BaseUrl());
   EXPECT_TRUE(second.StepUntil([] { return Core::IsReady(); }));
-  EXPECT_EQ(backend_.RequestCount("register"), 1);
+  EXPECT_EQ(backend_.RequestCount("/player/api.php", "register"), 1);
 }
 
 TEST_F(StartupTest, ASubscriberThatThrowsEndsOnlyItsStep) {

@@ -1,8 +1,12 @@
 #include "tests/support/harness.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <thread>
+#include <utility>
 
+#include "platform/core/camera.h"
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
 #include "platform/device/device.h"
@@ -15,8 +19,14 @@
 namespace kvtest {
 
 Harness::Harness(HarnessOptions options)
-    : data_path_(options.dataDir.empty() ? data_dir_.path() : options.dataDir) {
-  platform::Log::SetStderrEnabled(!options.quietLog);
+    : data_path_(options.dataDir.empty() ? data_dir_.path() : options.dataDir),
+      options_(std::move(options)) {
+  platform::Log::SetStderrEnabled(!options_.quietLog);
+  MakeEngine();
+}
+
+void Harness::MakeEngine() {
+  const HarnessOptions& options = options_;
   platform::EngineOptions engine_options;
   engine_options.clock = &clock_;
   engine_options.wallClock = &wall_clock_;
@@ -29,6 +39,8 @@ Harness::Harness(HarnessOptions options)
     settings.secureBackend = platform::SecureStore::Backend::File;
     settings.applicationId = "kivanta-test";
     settings.testAds = options.ads;
+    settings.testStore = options.store;
+    settings.openUrl = platform::KeepLinksOnly;
     platform::InstallServices(*engine_, settings);
     if (auto* device = engine_->FindService<platform::Device>()) {
       device->SetReachabilityOverride(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -39,6 +51,7 @@ Harness::Harness(HarnessOptions options)
     platform::DeviceSettings device;
     device.dataPath = data_path_;
     device.reachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+    device.openUrl = platform::KeepLinksOnly;
     engine_->AddService(std::make_unique<platform::Device>(device));
   }
   if (options.preferences) {
@@ -48,6 +61,15 @@ Harness::Harness(HarnessOptions options)
 
 Harness::~Harness() {
   engine_.reset();
+}
+
+void Harness::Restart(const std::function<void()>& betweenRuns) {
+  engine_->SendQuit();
+  platform::PumpUntilDone(
+      *engine_, [this] { engine_->Step(); }, 2.0);
+  engine_.reset();
+  if (betweenRuns) betweenRuns();
+  MakeEngine();
 }
 
 void Harness::Step(double dt) {
@@ -94,6 +116,45 @@ bool Harness::Tap(std::string_view objectName) {
   platform::UiSystem::Get().LayoutNow();
   TapAt(platform::RectTransformUtility::ScreenRect(*rect).center());
   return true;
+}
+
+void Harness::PressBack() {
+  engine_->input().QueueKeyDown(platform::KeyCode::Escape);
+  Step();
+  engine_->input().QueueKeyUp(platform::KeyCode::Escape);
+  Step();
+}
+
+void Harness::Drag(platform::Vector2 from, platform::Vector2 to, int frames) {
+  using platform::PointerEvent;
+  engine_->input().QueuePointer({PointerEvent::Type::Down, 0, from});
+  Step();
+  for (int i = 1; i <= frames; ++i) {
+    const float along = static_cast<float>(i) / static_cast<float>(frames);
+    engine_->input().QueuePointer({PointerEvent::Type::Move, 0, from + (to - from) * along});
+    Step();
+  }
+  engine_->input().QueuePointer({PointerEvent::Type::Up, 0, to});
+  Step();
+}
+
+platform::Vector2 Harness::ScreenPointOf(platform::Vector3 world) const {
+  const platform::Camera* camera = platform::Camera::main();
+  if (camera == nullptr) {
+    ADD_FAILURE() << "No main camera to see the world through";
+    return {};
+  }
+  const platform::Vector3 screen = camera->WorldToScreenPoint(world);
+  return {screen.x, screen.y};
+}
+
+platform::Vector2 Harness::ScreenPointOf(std::string_view objectName) const {
+  const platform::GameObject* object = platform::GameObject::Find(objectName);
+  if (object == nullptr) {
+    ADD_FAILURE() << "No active object named " << objectName;
+    return {};
+  }
+  return ScreenPointOf(object->transform().position());
 }
 
 void Harness::TapAt(platform::Vector2 screenPosition) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/ads/test_ad_network.h"
+#include "platform/billing/test_store.h"
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
 #include "tests/support/log_capture.h"
@@ -29,6 +30,8 @@ struct HarnessOptions {
   // unless a test scripts one (TestAdNetwork::Find()->script()).
   platform::TestAdNetworkSettings ads{
       .dataDir = {}, .consent = platform::TestAdConsent::Given, .fill = false};
+  // The test store's settings with allServices (its data folder is the harness's).
+  platform::TestStoreSettings store{};
 };
 
 // An engine on a manual clock and a manual wall clock, with a temporary data folder. Time moves
@@ -37,6 +40,12 @@ class Harness {
  public:
   explicit Harness(HarnessOptions options = {});
   ~Harness();
+
+  // Ends this run as the app quits (the quit hooks, and at most 2 s of real time for the quit
+  // saves in flight), then starts the next one on the same data folder, clocks and options, as
+  // the next process would. betweenRuns runs while no engine exists: the place to reset what
+  // a new process would start without.
+  void Restart(const std::function<void()>& betweenRuns = {});
 
   platform::Engine& engine() { return *engine_; }
   platform::ManualClock& clock() { return clock_; }
@@ -61,12 +70,26 @@ class Harness {
   // dispatch (two frames). False when there is no such object.
   bool Tap(std::string_view objectName);
   void TapAt(platform::Vector2 screenPosition);
+  // The back key (Escape) pressed and released, a frame each.
+  void PressBack();
+
+  // A press at `from`, `frames` moves on the way to `to` (the last one there) and the release
+  // at `to`, one frame each, through the real pointer dispatch.
+  void Drag(platform::Vector2 from, platform::Vector2 to, int frames = 5);
+
+  // Where a world point, or a named active object, is on screen through the main camera; a
+  // test failure (and the origin) when there is no main camera or no such object.
+  platform::Vector2 ScreenPointOf(platform::Vector3 world) const;
+  platform::Vector2 ScreenPointOf(std::string_view objectName) const;
 
  private:
   platform::ManualClock clock_;
   platform::ManualWallClock wall_clock_;
+  void MakeEngine();
+
   TempDir data_dir_;
   std::string data_path_;
+  HarnessOptions options_;
   LogCapture logs_;
   std::unique_ptr<platform::Engine> engine_;
 };

@@ -211,7 +211,7 @@ namespace LayoutRebuilder {
 void ForceRebuildLayoutImmediate(RectTransform& rect) {
   GameObject& object = rect.gameObject();
   if (!object.IsAlive() || !object.activeInHierarchy()) return;
-  Rect parent_rect = RectTransform::ScreenRect();
+  Rect parent_rect = rect.Placement().has_value() ? Rect{} : RectTransform::ScreenRect();
   if (GameObject* parent = object.parent()) {
     if (auto* parent_rect_transform = dynamic_cast<RectTransform*>(&parent->transform())) {
       LocalToScreen(*parent_rect_transform, &parent_rect);

@@ -32,10 +32,6 @@ void HubTest::SetUp() {
   TQ_StatsData::ResetSessionState();
   PlovanSDK::Core::Reset();
   harness.wallClock().SetUtc(2026, 3, 18, 12);
-  platform::Screen& screen = harness.engine().screen();
-  screen.widthPixels = 1080;
-  screen.heightPixels = 1920;
-  screen.safeAreaPixels = {0, 0, 1080, 1920};
 
   // As the app registers them: the placeholders first, then each built scene over its own.
   RegisterHubScenes();
@@ -48,9 +44,26 @@ void HubTest::SetUp() {
       AddUiServices(managers);
     }
   });
+  Boot();
+  YV_InitManager::WriteFirstRunSettings();
+}
+
+void HubTest::Boot() {
+  platform::Screen& screen = harness.engine().screen();
+  screen.widthPixels = 1080;
+  screen.heightPixels = 1920;
+  screen.safeAreaPixels = {0, 0, 1080, 1920};
   ASSERT_TRUE(harness.engine().LoadNow("Boot"));
   harness.Step();
-  YV_InitManager::WriteFirstRunSettings();
+}
+
+void HubTest::Restart() {
+  harness.Restart([] {
+    PlovanSDK::Core::Reset();
+    TQ_StatsData::ResetSessionState();
+    YV_InitManager::ResetRunState();
+  });
+  Boot();
 }
 
 void HubTest::TearDown() {

@@ -31,6 +31,10 @@ class HubTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // A phone-sized screen and the persistent frame with the UI services.
+  void Boot();
+  // Quits this run and boots the next on the same data folder, as the next process would.
+  void Restart();
   // The hub through the navigator, settled.
   void OpenHub();
   // Selects the difficulty and its counter and opens the game scene.

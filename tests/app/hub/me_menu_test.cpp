@@ -1,33 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/frame/yv_managers.h"
 #include "app/hub/hub_links.h"
 #include "app/hub/yv_me_menu.h"
+#include "app/navigation/yv_scene_manager.h"
 #include "app/profile/tq_stats_data.h"
+#include "app/ui_services/loading_views.h"
 #include "app/ui_services/popup_message.h"
+#include "platform/assets/resources.h"
+#include "platform/billing/test_store.h"
 #include "platform/core/game_object.h"
+#include "platform/prefs/player_prefs.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
-#include "sdk/core/envelope.h"
+#include "sdk/invite/invite_module.h"
 #include "services/login/tq_popup_login.h"
-#include "services/store/purchase_manager.h"
+#include "services/store/shop_data.h"
 #include "tests/app/hub/hub_fixture.h"
 
 namespace hub::hubtest {
 namespace {
-
-// A store that answers every purchase with a set outcome, as a store service would.
-class ScriptedStore : public PurchaseManager {
- public:
-  PurchaseOutcome outcome = PurchaseOutcome::Purchased;
-  std::string lastProduct;
-  void BuySku(const std::string& productId, Callback callback) override {
-    lastProduct = productId;
-    if (callback) callback(outcome);
-  }
-};
 
 class MeMenuTest : public HubTest {
  protected:
@@ -36,12 +33,21 @@ class MeMenuTest : public HubTest {
     Tap("MeTab");
     ASSERT_TRUE(Shown("MePanel"));
   }
-  // Registered before the hub's own store front, so the hub's purchases reach it.
-  ScriptedStore* InstallStore() {
-    auto* store =
-        platform::FindObjectOfType<YV_Managers>()->gameObject().AddComponent<ScriptedStore>();
-    harness.Step();
-    return store;
+  // The remove-ads row's "New" badge is shown.
+  static bool NewTagShown() {
+    platform::GameObject* row = platform::GameObject::Find("RemoveAdsRow");
+    platform::Transform* tag = row != nullptr ? row->transform().Find("NewTag") : nullptr;
+    return tag != nullptr && tag->gameObject().activeInHierarchy();
+  }
+  static bool LoadingShown() {
+    const View_JustLoading* loading = View_JustLoading::instance.Get();
+    return loading != nullptr && loading->_view && loading->_view->activeSelf();
+  }
+  // The remove-ads row tapped, and the test store's panel up.
+  void TapRemoveAds() {
+    Tap("RemoveAdsRow");
+    harness.StepFrames(2);
+    ASSERT_TRUE(platform::TestStore::Find()->panelShown());
   }
 };
 
@@ -77,36 +83,93 @@ TEST_F(MeMenuTest, RemoveAdsIsOfferedOnlyWhileAdsShow) {
   EXPECT_TRUE(Shown("PrivacyPolicyRow"));
 }
 
-TEST_F(MeMenuTest, APurchasedRemoveAdsGrantsItAndHidesTheButton) {
-  ScriptedStore* store = InstallStore();
+TEST_F(MeMenuTest, BuyingRemoveAdsOnTheStoresPanelGrantsItAndHidesTheRow) {
   OpenMe();
   ASSERT_TRUE(Shown("RemoveAdsRow"));
-  Tap("RemoveAdsRow");
-  EXPECT_EQ(store->lastProduct, "kivanta.remove_ads");
+  TapRemoveAds();
+  EXPECT_TRUE(LoadingShown()) << "Loading.. under the store's panel";
+  EXPECT_EQ(platform::TestStore::Find()->requestLog().back().detail, "kivanta.remove_ads");
+  Snapshot("store_panel_over_the_me_menu");
+  ASSERT_TRUE(harness.Tap(platform::TestStoreViews::kBuyButton));
+  harness.StepSeconds(0.4);
   EXPECT_TRUE(TQ_StatsData::AdRemoved());
   EXPECT_FALSE(Shown("RemoveAdsRow"));
+  EXPECT_FALSE(LoadingShown());
+  EXPECT_EQ(Toasts(), (std::vector<ShownToast>{{"Purchase Success!", TOAST_COLOR::YELLOW}}));
 }
 
 TEST_F(MeMenuTest, ACancelledRemoveAdsChangesNothing) {
-  ScriptedStore* store = InstallStore();
-  store->outcome = PurchaseOutcome::Cancelled;
   OpenMe();
-  Tap("RemoveAdsRow");
-  EXPECT_EQ(store->lastProduct, "kivanta.remove_ads");
-  EXPECT_FALSE(TQ_StatsData::AdRemoved());
-  EXPECT_TRUE(Shown("RemoveAdsRow"));
-}
-
-TEST_F(MeMenuTest, WithoutAStoreThePurchaseIsCancelledAndThePlayerIsTold) {
-  OpenMe();
-  Tap("RemoveAdsRow");
+  TapRemoveAds();
+  ASSERT_TRUE(harness.Tap(platform::TestStoreViews::kCancelButton));
   harness.StepSeconds(0.4);
   EXPECT_FALSE(TQ_StatsData::AdRemoved());
   EXPECT_TRUE(Shown("RemoveAdsRow"));
-  EXPECT_EQ(
-      Toasts(),
-      (std::vector<ShownToast>{{"Something went wrong, please try later!", TOAST_COLOR::BLACK}}));
-  EXPECT_TRUE(harness.logs().Has("no store service on this platform"));
+  EXPECT_FALSE(LoadingShown());
+  EXPECT_EQ(Toasts(), (std::vector<ShownToast>{{"Purchase Failed!", TOAST_COLOR::BLACK}}));
+  // The back key on the panel cancels as well.
+  TapRemoveAds();
+  PressEscape();
+  harness.StepFrames(2);
+  EXPECT_FALSE(platform::TestStore::Find()->panelShown());
+  EXPECT_EQ(ActiveScene(), "MainMenu");
+  EXPECT_TRUE(Shown("MePanel"));
+  EXPECT_FALSE(TQ_StatsData::AdRemoved());
+}
+
+TEST_F(MeMenuTest, TheNewBadgeShowsUntilTheRowIsTappedOnce) {
+  OpenMe();
+  ASSERT_TRUE(NewTagShown());
+  EXPECT_EQ(platform::GameObject::Find("RemoveAdsRow")
+                ->transform()
+                .Find("NewTag/Label")
+                ->gameObject()
+                .GetComponent<platform::Text>()
+                ->text(),
+            "New");
+  TapRemoveAds();
+  EXPECT_FALSE(NewTagShown());
+  EXPECT_EQ(platform::PlayerPrefs::GetInt("ShopNewTagKey_01"), 1);
+  ASSERT_TRUE(harness.Tap(platform::TestStoreViews::kCancelButton));
+  harness.StepFrames(2);
+  // A new hub keeps it hidden.
+  YV_SceneManager::instance->LoadCoreScene(CoreScene::Game);
+  Settle();
+  OpenMe();
+  EXPECT_TRUE(Shown("RemoveAdsRow"));
+  EXPECT_FALSE(NewTagShown());
+}
+
+// The hub over a damaged catalogue asset, found before the packaged one.
+class MeMenuWithoutCatalogueTest : public MeMenuTest {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(assets_.path() + "/store");
+    std::ofstream(assets_.path() + "/" + std::string(ShopData::kAssetPath)) << "{\"removeAds\": [";
+    std::vector<std::string> roots{assets_.path()};
+    for (const std::string& root : platform::Resources::DefaultSearchRoots())
+      roots.push_back(root);
+    platform::Resources::SetSearchRoots(roots);
+    MeMenuTest::SetUp();
+  }
+  void TearDown() override {
+    MeMenuTest::TearDown();
+    platform::Resources::ResetSearchRoots();
+  }
+  kvtest::TempDir assets_;
+};
+
+TEST_F(MeMenuWithoutCatalogueTest, RemoveAdsAnswersThatTheProductIsUnavailable) {
+  EXPECT_TRUE(harness.logs().Has("The shop catalogue store/shop_data.json cannot be read"))
+      << harness.logs().Dump();
+  OpenMe();
+  Tap("RemoveAdsRow");
+  harness.StepFrames(2);
+  EXPECT_FALSE(platform::TestStore::Find()->panelShown());
+  EXPECT_EQ(platform::TestStore::Find()->Count(platform::StoreRequestKind::Purchase), 0);
+  EXPECT_EQ(Toasts(), (std::vector<ShownToast>{{"Product Unavailable!", TOAST_COLOR::BLACK}}));
+  EXPECT_FALSE(LoadingShown());
+  EXPECT_TRUE(Shown("RemoveAdsRow"));
 }
 
 TEST_F(MeMenuTest, AnUnverifiedPlayerSeesUnverifiedAndTheSignInOpensThePopup) {
@@ -136,9 +199,14 @@ TEST_F(MeMenuTest, TheInviteCodeEntryOpensAndAnswersWithTheInviteModulesReply) {
       ->SetText("ab12");
   Tap("ReferralApplyButton");
   harness.StepSeconds(0.4);
-  // Without a backend the invite module answers with its network error.
-  EXPECT_EQ(Toasts(),
-            (std::vector<ShownToast>{{PlovanSDK::kNetworkErrorText, TOAST_COLOR::BLACK}}));
+  // Without the SDK's host (the splash holds it) nothing is sent and nothing answers.
+  EXPECT_TRUE(Toasts().empty());
+  EXPECT_FALSE(Popup_Message::instance->isShowing);
+  // A code applied on this installation before is answered at once.
+  platform::PlayerPrefs::SetInt(PlovanSDK::InviteModule::CODE_APPLIED_PREF, 1);
+  Tap("ReferralApplyButton");
+  harness.StepSeconds(0.4);
+  EXPECT_EQ(Toasts(), (std::vector<ShownToast>{{"already_applied", TOAST_COLOR::BLACK}}));
   EXPECT_FALSE(Popup_Message::instance->isShowing);
   Tap("ReferralToggle");
   EXPECT_FALSE(Shown("ReferralEntry"));

@@ -96,12 +96,7 @@ class TestAdNetworkTest : public ::testing::Test {
         [this](const AdError& error) { events.push_back("failed " + error.message); };
   }
 
-  void PressBack() {
-    harness.engine().input().QueueKeyDown(platform::KeyCode::Escape);
-    harness.Step();
-    harness.engine().input().QueueKeyUp(platform::KeyCode::Escape);
-    harness.Step();
-  }
+  void PressBack() { harness.PressBack(); }
 
   kvtest::Harness harness;
   TestAdNetwork* network = nullptr;

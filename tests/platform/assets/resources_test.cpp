@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/json/json.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -76,6 +77,18 @@ TEST_F(ResourcesTest, LoadTextKeepsBytesAndTellsMissingFromEmpty) {
   EXPECT_EQ(platform::Resources::LoadText("OBS_LIST"), content);
   EXPECT_EQ(platform::Resources::LoadText("empty"), std::string());
   EXPECT_FALSE(platform::Resources::LoadText("missing").has_value());
+}
+
+TEST_F(ResourcesTest, ATextAssetLargerThanTheLimitIsRefusedUnread) {
+  kvtest::LogCapture logs;
+  WriteFile(first_.File("huge.json"),
+            std::string(platform::json::kAssetTextLimitBytes + 1, ' ') + "[]");
+  WriteFile(first_.File("just_fits.json"), std::string(platform::json::kAssetTextLimitBytes, ' '));
+  EXPECT_FALSE(platform::Resources::LoadText("huge").has_value());
+  EXPECT_EQ(logs.CountLevel(platform::LogLevel::Error), 1) << logs.Dump();
+  EXPECT_TRUE(logs.Has("huge.json")) << logs.Dump();
+  EXPECT_EQ(platform::Resources::LoadText("just_fits")->size(),
+            platform::json::kAssetTextLimitBytes);
 }
 
 TEST_F(ResourcesTest, FolderIsNotAFile) {

@@ -112,7 +112,7 @@ TEST(DeviceDataFolderTest, ReportsAFolderThatCannotBeMade) {
   EXPECT_TRUE(logs.Has("not a folder"));
 }
 
-TEST(DeviceOpenUrlTest, OpensOnlyWebAndMailLinks) {
+TEST(DeviceOpenUrlTest, OpensOnlyWebAndMailLinksAndTheMessagingAppsSendLink) {
   kvtest::TempDir temp;
   std::vector<std::string> opened;
   Device device(
@@ -126,7 +126,12 @@ TEST(DeviceOpenUrlTest, OpensOnlyWebAndMailLinks) {
       {"http://example.com", true},
       {"HTTPS://EXAMPLE.COM/", true},
       {"mailto:help@kivanta.example?subject=Hello%20there", true},
-      {"whatsapp://send?text=Hey%21", false},
+      {"whatsapp://send?text=Hey%21", true},
+      {"WhatsApp://send?text=Hey", true},
+      {"whatsapp://call?phone=123", false},
+      {"whatsapp:send?text=Hey", false},
+      {"whatsapp://sendtext=Hey", false},
+      {"whatsapp://send?text=a\nb", false},
       {"file:///etc/passwd", false},
       {"javascript:alert(1)", false},
       {"intent://scan/#Intent;scheme=zxing;end", false},
@@ -144,6 +149,7 @@ TEST(DeviceOpenUrlTest, OpensOnlyWebAndMailLinks) {
     EXPECT_EQ(device.OpenURL(c.url), c.opens) << c.url;
     if (c.opens) {
       EXPECT_EQ(opened, std::vector<std::string>{c.url});
+      EXPECT_EQ(device.lastOpenedURL(), c.url);
       EXPECT_EQ(logs.CountLevel(platform::LogLevel::Warning), 0) << logs.Dump();
     } else {
       EXPECT_TRUE(opened.empty()) << c.url;
@@ -156,7 +162,7 @@ TEST(DeviceOpenUrlTest, RefusalNamesTheSchemeButNotTheLink) {
   kvtest::TempDir temp;
   Device device({.dataPath = temp.path(), .openUrl = [](const std::string&) {}});
   kvtest::LogCapture logs;
-  EXPECT_FALSE(device.OpenURL("whatsapp://send?text=code%20SECRET42"));
+  EXPECT_FALSE(device.OpenURL("whatsapp://call?text=code%20SECRET42"));
   EXPECT_TRUE(logs.Has("\"whatsapp\"")) << logs.Dump();
   EXPECT_FALSE(logs.Has("SECRET42")) << logs.Dump();
 }

@@ -111,6 +111,35 @@ TEST(EndpointForLog, ShowsSchemeHostPortAndPathOnly) {
     EXPECT_EQ(platform::EndpointForLog(c.url), c.endpoint) << c.url;
 }
 
+TEST(AbsoluteURL, AnySchemeReadsAndTheQueryComesAsWritten) {
+  struct Case {
+    std::string text;
+    bool absolute;
+    std::string query;
+  };
+  const std::vector<Case> cases = {
+      {"kivanta://i?c=AB12", true, "c=AB12"},
+      {"https://kivanta.app/invite/?c=AB12&x=1", true, "c=AB12&x=1"},
+      {"app://x?c=AB%20C", true, "c=AB%20C"},  // not decoded
+      {"app://x?c=%zz", true, "c=%zz"},
+      {"app://x??c=1", true, "?c=1"},
+      {"app:///path?c=1", true, "c=1"},
+      {"app://x", true, ""},
+      {"app://x?", true, ""},
+      {"app://x#c=1", true, ""},  // a fragment is no query
+      {"not a url", false, ""},
+      {"example.com/?c=1", false, ""},
+      {"mailto:a@b.example?c=1", false, ""},
+      {"app://x?c=A B", false, ""},
+      {"app://x?c=\x01", false, ""},
+      {std::string("app://x?c=A\0B", 13), false, ""},
+      {"", false, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::IsAbsoluteURL(c.text), c.absolute) << c.text;
+    EXPECT_EQ(platform::RawQuery(c.text), c.query) << c.text;
+  }
+}
 class UrlPolicyTest : public nettest::NetTest {};
 
 TEST_F(UrlPolicyTest, UnsafeOrUnreadableUrlsAreRefusedBeforeAnyConnection) {

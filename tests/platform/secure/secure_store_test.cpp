@@ -164,6 +164,10 @@ TEST_F(SecureStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
        "{\"version\": 1, \"entries\": {\"a\": \"hunter2\", \"b\": 5}}"},
       {"empty", ""},
       {"binary", std::string("\xff\xfe\x00hunter2", 10)},
+      {"nested deeper than any reader takes",
+       "{\"entries\": {}, \"deep\": " + std::string(300, '[') + std::string(300, ']') + "}"},
+      {"larger than a stored value may be",
+       "{\"entries\": {\"a\": \"" + std::string(std::size_t{1} << 20, 'x') + "\"}}"},
   };
   for (const auto& [name, bytes] : cases) {
     SCOPED_TRACE(name);

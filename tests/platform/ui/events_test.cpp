@@ -42,7 +42,7 @@ TEST_F(Events, PressAndReleaseOverTheSameElementClicks) {
 TEST_F(Events, PressThatLeavesItsElementEndsThereWithoutAClick) {
   ProbeBox<Probe>(canvas, "Box", {100, 100, 400, 400}, log);
   ProbeBox<Probe>(canvas, "Other", {600, 100, 400, 400}, log);
-  uitest::Drag(harness, {200, 200}, {800, 200});
+  harness.Drag({200, 200}, {800, 200});
   EXPECT_EQ(uitest::WithoutHover(log), (Log{"Box:Down", "Box:Up"}));
 }
 
@@ -91,7 +91,7 @@ TEST_F(Events, PressThatBecomesAScrollGivesNoClickToTheButtonUnderIt) {
   const Vector2 start = uitest::CenterOf(&list.button->gameObject());
   const float before = list.scroll->content()->anchoredPosition().y;
 
-  uitest::Drag(harness, start, start + Vector2{0, 200});
+  harness.Drag(start, start + Vector2{0, 200});
   EXPECT_EQ(list.clicks, 0);
   EXPECT_FALSE(list.button->IsPressed());
   EXPECT_GT(list.scroll->content()->anchoredPosition().y, before + 150);

@@ -61,16 +61,6 @@ inline void Tap(kvtest::Harness& harness, platform::GameObject* element) {
   Tap(harness, CenterOf(element));
 }
 
-// A drag from one point to another in steps, one frame each.
-inline void Drag(kvtest::Harness& harness, platform::Vector2 from, platform::Vector2 to,
-                 int steps = 5) {
-  Down(harness, from);
-  for (int i = 1; i <= steps; ++i) {
-    MoveTo(harness, from + (to - from) * (static_cast<float>(i) / steps));
-  }
-  Up(harness, to);
-}
-
 // A fresh temporary file path (the folder goes with the harness).
 inline std::string TempPng(kvtest::Harness& harness, const std::string& name) {
   return harness.dataDir() + "/" + name + ".png";

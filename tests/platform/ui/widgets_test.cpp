@@ -78,9 +78,9 @@ TEST_F(Widgets, SliderTakesItsValueFromWhereItIsPressedAndDragged) {
 
   uitest::Tap(harness, at(0.25f));
   EXPECT_NEAR(slider->value(), 0.25f, 0.01f);
-  uitest::Drag(harness, at(0.25f), at(0.75f), 4);
+  harness.Drag(at(0.25f), at(0.75f), 4);
   EXPECT_NEAR(slider->value(), 0.75f, 0.01f);
-  uitest::Drag(harness, at(0.75f), at(1.5f), 2);  // past the end: clamped
+  harness.Drag(at(0.75f), at(1.5f), 2);  // past the end: clamped
   EXPECT_FLOAT_EQ(slider->value(), 1);
   EXPECT_GE(values.size(), 4u);
 
@@ -274,20 +274,20 @@ TEST_F(Scrolling, ContentFollowsTheDragAndStaysInsideWhenClamped) {
   // 20 rows of 100 and 19 gaps of 24: 2456 tall in a view of 1000.
   EXPECT_FLOAT_EQ(scroll->content()->rect().height, 2456);
   scroll->SetInertia(false);
-  uitest::Drag(harness, {400, 500}, {400, 800}, 3);
+  harness.Drag({400, 500}, {400, 800}, 3);
   EXPECT_NEAR(y(), 200, 1);  // the first step passed the threshold: the drag counts from it
   EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1 - 200.0f / 1456, 0.001f);
 
   scroll->SetMovementType(ScrollRect::MovementType::Clamped);
-  uitest::Drag(harness, {400, 800}, {400, 100}, 3);
+  harness.Drag({400, 800}, {400, 100}, 3);
   EXPECT_FLOAT_EQ(y(), 0);
-  uitest::Drag(harness, {400, 100}, {400, 1090}, 10);
-  uitest::Drag(harness, {400, 100}, {400, 1090}, 10);
+  harness.Drag({400, 100}, {400, 1090}, 10);
+  harness.Drag({400, 100}, {400, 1090}, 10);
   EXPECT_FLOAT_EQ(y(), 1456);
 }
 
 TEST_F(Scrolling, ElasticContentSpringsBackAfterAPull) {
-  uitest::Drag(harness, {400, 800}, {400, 300}, 5);  // pulled down past the top
+  harness.Drag({400, 800}, {400, 300}, 5);  // pulled down past the top
   EXPECT_LT(y(), -50);
   EXPECT_GT(y(), -400);  // rubber: less than the pull
   harness.StepSeconds(2);

@@ -181,6 +181,13 @@ void GameSceneTest::FillLeaving(int leaveOpen) {
   }
 }
 
+void GameSceneTest::TapTheLastDigit() {
+  FillLeaving(1);
+  const auto [row, col] = FirstEmpty();
+  TapCell(row, col);
+  TapDigit(Solution(row, col));
+}
+
 std::vector<std::string> GameSceneTest::Sounds() const {
   std::vector<std::string> names;
   if (platform::AudioSystem* audio = platform::AudioSystem::Find()) {

@@ -72,6 +72,9 @@ class GameSceneTest : public ::testing::Test {
   // Writes the solution straight into open cells (as accepted digits) until `leaveOpen` are
   // left: a quick way to the end of a game, whose last digits are then tapped.
   void FillLeaving(int leaveOpen);
+  // Fills all open cells but one (FillLeaving) and taps the solution into the last: the move
+  // that completes the board. The end check then runs after its delay.
+  void TapTheLastDigit();
   // Sound clips started so far, by name ("sudoku_valid").
   std::vector<std::string> Sounds() const;
   // The texts of the toasts on screen.

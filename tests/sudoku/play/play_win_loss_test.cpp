@@ -220,10 +220,7 @@ TEST_F(GameWinLoss, TheNextButtonShowsOnlyWhileTheListGoesOnAndADailyWinEarnsIts
         Case{Difficulty::Daily, 14, false}}) {
     TQ_StatsData::_dailyDatePlaying = day;
     StartGame(test.difficulty, test.counter);
-    FillLeaving(1);
-    const auto [row, col] = FirstEmpty();
-    TapCell(row, col);
-    TapDigit(Solution(row, col));
+    TapTheLastDigit();
     harness.StepSeconds(2.5);
     YV_GameOvers& panels = *YV_GameOvers::instance;
     ASSERT_TRUE(Shown(panels.Won)) << test.counter;
@@ -238,10 +235,7 @@ TEST_F(GameWinLoss, TheNextButtonShowsOnlyWhileTheListGoesOnAndADailyWinEarnsIts
 TEST_F(GameWinLoss, QuittingWhileTheWinningCheckIsPendingRecordsTheWin) {
   StartGame(Difficulty::Starter, 0);
   const int wonBefore = TQ_StatsData::LevelWon();
-  FillLeaving(1);
-  const auto [row, col] = FirstEmpty();
-  TapCell(row, col);
-  TapDigit(Solution(row, col));
+  TapTheLastDigit();
   ASSERT_FALSE(TQ_StatsData::_isGameOver);
   harness.engine().SendQuit();
   EXPECT_TRUE(TQ_StatsData::_isGameOver);

@@ -80,10 +80,7 @@ TEST_F(SavedGameLifecycle, NothingIsSavedOutsideAGameOnAnEmptyBoardOrOnceTheGame
   harness.engine().SetPaused(true);
   harness.engine().SetPaused(false);
   ASSERT_TRUE(Stored());
-  FillLeaving(1);
-  const auto [row, col] = FirstEmpty();
-  TapCell(row, col);
-  TapDigit(Solution(row, col));
+  TapTheLastDigit();
   harness.StepSeconds(2.5);
   ASSERT_TRUE(Shown(YV_GameOvers::instance->Won));
   EXPECT_FALSE(Stored());

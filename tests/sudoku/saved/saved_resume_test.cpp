@@ -49,10 +49,7 @@ class SavedGameResume : public SavedGameTest {
   std::string MistakesText() { return TextOf(YV_SubBar::instance->_text_Mistakes); }
   // Finishes the game in play with its last digit tapped, and lets the end check run.
   void Win() {
-    FillLeaving(1);
-    const auto [row, col] = FirstEmpty();
-    TapCell(row, col);
-    TapDigit(Solution(row, col));
+    TapTheLastDigit();
     harness.StepSeconds(2.5);
     ASSERT_TRUE(Shown(YV_GameOvers::instance->Won));
   }

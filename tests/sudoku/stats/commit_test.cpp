@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "platform/core/time.h"
 #include "platform/json/record.h"
+#include "platform/prefs/player_prefs.h"
 #include "tests/sudoku/stats/stats_test_support.h"
 
 namespace {
@@ -189,6 +191,80 @@ TEST_F(CommitTest, AResumedGameCommitsItsWholeGame) {
   EXPECT_FLOAT_EQ(Owner().easy.totalTime, 60);
   EXPECT_EQ(Owner().global.totalMoves, 3);  // counted live, before and after the resume
   EXPECT_EQ(Owner().GetStatValue(hub::StatID::SessionNotesUsed), "1");
+}
+
+TEST_F(CommitTest, ADamagedRecordsCountersStayAtTheEndOfTheirRangeWhenAGameEnds) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  struct Case {
+    const char* name;
+    int stored;  // every counter of the Expert record, the lifetime totals and the resumed game
+    bool won;
+    bool reports;  // the game reports an attempt, a move of each kind, an undo, a hint, a note
+    int summed;    // what the record's sums of the game's counters then hold
+    int counted;   // what the played and the completed or failed counts then hold
+  };
+  const Case cases[] = {
+      {"largest, won with every report", kMax, true, true, kMax, kMax},
+      {"smallest, lost", kMin, false, false, kMin, kMin + 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    harness.wallClock().SetUtc(2026, 5, 10, 12, 0);
+    const int v = c.stored;
+    hub::StatsSaveData saved;
+    saved.expert = DifficultyStats{v, v, v, 0, v, v, v, v, v};
+    hub::GlobalStats& global = saved.global;
+    for (int* counter :
+         {&global.totalPuzzlesPlayed, &global.totalPuzzlesCompleted, &global.totalFailures,
+          &global.totalMoves, &global.totalCorrectMoves, &global.totalUndos, &global.totalHints,
+          &global.totalMistakes, &global.expertAttempts, &global.streak.currentStreak,
+          &global.streak.bestStreak}) {
+      *counter = v;
+    }
+    global.streak.lastCompletedDate = "2026-05-09";
+    platform::PlayerPrefs::SetString(StatsManager::SAVE_KEY, platform::json::ToJson(saved));
+    LeaveScene();
+
+    TQ_StatsData::SetDifficultySelected(static_cast<int>(Difficulty::Expert));
+    StatsManager& owner = Owner();
+    owner.RestoreSession(0, hub::SudokuSessionCounters{v, v, v, v, v, v});
+    owner.ResumeSession();
+    if (c.reports) {
+      owner.RegisterExpertAttempt();
+      owner.RegisterMove();
+      owner.RegisterCorrectMove();
+      owner.RegisterMistake();
+      owner.RegisterUndo();
+      owner.RegisterHint();
+      owner.RegisterNote();
+    }
+    owner.EndSession(c.won);
+
+    const DifficultyStats& expert = owner.expert;
+    for (const int sum : {expert.totalMoves, expert.totalUndos, expert.totalHints,
+                          expert.correctMoves, expert.mistakes}) {
+      EXPECT_EQ(sum, c.summed);
+    }
+    EXPECT_EQ(expert.played, c.counted);
+    EXPECT_EQ(c.won ? expert.completed : expert.failed, c.counted);
+    EXPECT_EQ(owner.global.totalPuzzlesPlayed, c.counted);
+    EXPECT_EQ(c.won ? owner.global.totalPuzzlesCompleted : owner.global.totalFailures, c.counted);
+    if (c.reports) {
+      const hub::SudokuSessionCounters session = owner.GetSessionCounters();
+      for (const int counter :
+           {owner.global.totalMoves, owner.global.totalCorrectMoves, owner.global.totalMistakes,
+            owner.global.totalUndos, owner.global.totalHints, owner.global.expertAttempts,
+            session.moves, session.correctMoves, session.mistakes, session.undos, session.hints,
+            session.notesUsed}) {
+        EXPECT_EQ(counter, kMax);
+      }
+    }
+    if (c.won) {
+      EXPECT_EQ(owner.global.streak.currentStreak, kMax);
+      EXPECT_EQ(owner.global.streak.bestStreak, kMax);
+    }
+  }
 }
 
 TEST_F(CommitTest, ASessionIsCommittedOnce) {

@@ -115,11 +115,14 @@ TEST_F(SaveLoadTest, ADamagedTextIsKeptAsideAndTheStatisticsStartFresh) {
       R"({"global":{"totalMoves":"twelve"}})",  // a member of the wrong kind
       R"({"easy":{"played":1.5}})",             // a fraction where a count is
       "[1,2,3]",                                // not an object
+      // larger than a stored value may be: refused before it is parsed
+      "{\"global\":{},\"padding\":\"" + std::string(platform::json::kStoredTextLimitBytes, 'x') +
+          "\"}",
   };
   harness.wallClock().SetUtc(2026, 8, 9, 10, 11, 12);
   int round = 0;
   for (const std::string& text : damaged) {
-    SCOPED_TRACE(text);
+    SCOPED_TRACE(text.substr(0, 80));
     ++round;
     LeaveScene();
     harness.logs().Clear();

@@ -7,7 +7,8 @@
 namespace platform {
 
 // A 2D affine map: p -> (a x + c y + tx, b x + d y + ty). UI elements use it from their local
-// space (origin at the pivot) to screen pixels.
+// space (origin at the pivot) to screen pixels; an orthographic camera's view of a plane in the
+// world is one too, so world-space canvases share the map.
 struct Affine2D {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 

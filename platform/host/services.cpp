@@ -13,6 +13,7 @@ void InstallServices(Engine& engine, const ServiceSettings& settings) {
   device.dataPath = settings.dataDir;
   device.appVersion = settings.appVersion;
   device.openUrl = settings.openUrl;
+  if (!settings.machineIdPath.empty()) device.machineIdPath = settings.machineIdPath;
   Device& facts = engine.AddService(std::make_unique<Device>(device));
   const std::string data_dir = facts.persistentDataPath();
   engine.AddService(std::make_unique<PrefStore>(data_dir + "/prefs.sqlite"));

@@ -32,6 +32,8 @@ struct ServiceSettings {
   TestStoreSettings testStore;  // its dataDir is the data folder's
   // Takes the links the game opens instead of the desktop's handler (see DeviceSettings).
   std::function<void(const std::string& url)> openUrl{};
+  // Where the machine's identity is read (DeviceSettings); empty: the system's.
+  std::string machineIdPath{};
 };
 
 // Adds the standard services to an engine, in the order their frame steps must run: device

@@ -1,7 +1,11 @@
 #include "platform/ui/text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout/layout_pass.h"
+#include "platform/ui/ui_tree.h"
 
 namespace platform {
 namespace {
@@ -73,11 +77,23 @@ float Text::preferredHeight() const {
   return Cached(height_cache_, settings).height / ppu;
 }
 
+// The text is measured at the scale it is drawn at: a parent scaled below its canvas (a frame
+// fitted around a banner, say) draws it at other pixel sizes, which wrap it elsewhere.
+float Text::DrawScale(float canvasScale) const {
+  float scale = canvasScale;
+  for (const GameObject* object = &gameObject();
+       object != nullptr && object->GetComponent<Canvas>() == nullptr; object = object->parent()) {
+    const Vector3 local = object->transform().localScale();
+    scale *= std::max(std::fabs(local.x), std::fabs(local.y));
+  }
+  return DrawPixelsPerUnit(canvasScale, scale);
+}
+
 void Text::CalculateLayoutInputHorizontal(LayoutPass& pass) {
-  layout_ppu_ = pass.pixelsPerUnit();
+  layout_ppu_ = DrawScale(pass.pixelsPerUnit());
 }
 void Text::CalculateLayoutInputVertical(LayoutPass& pass) {
-  layout_ppu_ = pass.pixelsPerUnit();
+  layout_ppu_ = DrawScale(pass.pixelsPerUnit());
 }
 
 void Text::CollectUiParts(UiParts& parts) {

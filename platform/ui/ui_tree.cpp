@@ -16,13 +16,13 @@ float ZDegrees(const Quaternion& q) {
   return q.EulerAngles().z;
 }
 
-// Raster scales come in eighths of an octave, so a scale animation makes few textures.
-float QuantizedScale(float scale) {
-  if (!(scale > 0)) return 1;
-  return std::exp2(std::round(std::log2(scale) * 8.0f) / 8.0f);
-}
-
 }  // namespace
+
+float DrawPixelsPerUnit(float canvasScale, float drawScale) {
+  if (std::fabs(drawScale - canvasScale) <= 1e-3f * canvasScale) return canvasScale;
+  if (!(drawScale > 0)) return 1;
+  return std::exp2(std::round(std::log2(drawScale) * 8.0f) / 8.0f);
+}
 
 Affine2D LocalToParent(const RectTransform& rect, const Rect& parentRect) {
   const Vector2 anchor_min = rect.anchorMin();
@@ -146,8 +146,7 @@ void UiTree::ComputeFrames(int root, const Rect& parentRect, const Affine2D& par
 
     node.canvasScale = canvasScale;
     const float scale = std::max(node.drawToScreen.ScaleX(), node.drawToScreen.ScaleY());
-    node.pixelsPerUnit =
-        std::fabs(scale - canvasScale) <= 1e-3f * canvasScale ? canvasScale : QuantizedScale(scale);
+    node.pixelsPerUnit = DrawPixelsPerUnit(canvasScale, scale);
   }
 }
 

@@ -20,6 +20,11 @@ Affine2D LocalToParent(const RectTransform& rect, const Rect& parentRect);
 // for every element at once).
 Affine2D LocalToScreen(const RectTransform& rect, Rect* localRect = nullptr);
 
+// The pixels per canvas unit an element is drawn at, from its canvas's scale and the scale it
+// reaches the screen with: the canvas's own when the two agree, else that scale in steps of an
+// eighth of an octave, so a scale tween does not remake its text's glyphs every frame.
+float DrawPixelsPerUnit(float canvasScale, float drawScale);
+
 // One UI element of the frame, in hierarchy order.
 struct UiNode {
   GameObject* object = nullptr;

@@ -99,4 +99,24 @@ std::size_t OffsetOf(std::string_view text, std::size_t index) {
   return offset;
 }
 
+bool IsWhiteSpace(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
+}
+
+std::string TrimWhiteSpace(std::string_view text) {
+  std::size_t begin = 0;
+  for (std::size_t offset = 0; offset < text.size();) {
+    if (!IsWhiteSpace(Next(text, offset))) break;
+    begin = offset;
+  }
+  // The end of the last character that is not white space.
+  std::size_t end = begin;
+  for (std::size_t offset = begin; offset < text.size();) {
+    if (!IsWhiteSpace(Next(text, offset))) end = offset;
+  }
+  return std::string(text.substr(begin, end - begin));
+}
+
 }  // namespace platform::utf8

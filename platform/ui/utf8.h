@@ -19,4 +19,10 @@ std::size_t Length(std::string_view text);  // in code points
 // The byte offset of the code point at index (the end when past it).
 std::size_t OffsetOf(std::string_view text, std::size_t index);
 
+// White space as a text trim knows it: the ASCII controls tab to carriage return, the space,
+// U+0085, and the Unicode space separators, line and paragraph separators.
+bool IsWhiteSpace(char32_t codepoint);
+// The text without its leading and trailing white space; a malformed byte is no white space.
+std::string TrimWhiteSpace(std::string_view text);
+
 }  // namespace platform::utf8

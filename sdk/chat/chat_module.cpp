@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/log_value.h"
 #include "platform/net/url.h"
+#include "platform/ui/utf8.h"
 #include "sdk/core/core.h"
 #include "sdk/core/date_text.h"
 #include "sdk/host/plovan_sdk_manager.h"
@@ -48,44 +49,6 @@ namespace {
 
 constexpr const char* kFailed = "Failed";
 
-// White space as the platform's text trim knows it: the ASCII controls tab to carriage return,
-// the space, and the Unicode space separators, line and paragraph separators.
-bool IsWhiteSpace(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000;
-}
-
-// The code point at text[i] and its length in bytes; a byte that does not start a valid
-// sequence counts as a one-byte character that is not white space.
-std::pair<char32_t, std::size_t> CodePointAt(std::string_view text, std::size_t i) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  if (lead < 0x80) return {lead, 1};
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  if (length == 1 || i + length > text.size()) return {0xFFFD, 1};
-  char32_t code = lead & (0x7F >> length);
-  for (std::size_t k = 1; k < length; ++k)
-    code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-  return {code, length};
-}
-
-std::string TrimWhiteSpace(std::string_view text) {
-  std::size_t begin = 0;
-  while (begin < text.size()) {
-    const auto [code, length] = CodePointAt(text, begin);
-    if (!IsWhiteSpace(code)) break;
-    begin += length;
-  }
-  // The end of the last character that is not white space.
-  std::size_t end = begin;
-  for (std::size_t i = begin; i < text.size();) {
-    const auto [code, length] = CodePointAt(text, i);
-    i += length;
-    if (!IsWhiteSpace(code)) end = i;
-  }
-  return std::string(text.substr(begin, end - begin));
-}
-
 std::string ErrorOrFailed(const std::string& error) {
   return error.empty() ? kFailed : error;
 }
@@ -98,7 +61,7 @@ platform::WebRequest ChatModule::Get(std::string query, int timeoutSeconds) {
 
 platform::Routine ChatModule::Send(std::string toPlayerId, std::string body,
                                    SendCallback onResult) {
-  const std::string trimmed = TrimWhiteSpace(body);
+  const std::string trimmed = platform::utf8::TrimWhiteSpace(body);
   if (trimmed.empty()) {
     if (onResult) onResult(false, "empty");
     co_return;

@@ -90,7 +90,7 @@ std::shared_ptr<PlayerDataDefinition> PlayerDataDefinition::LoadAsset(std::strin
   return std::make_shared<PlayerDataDefinition>(std::move(*definition));
 }
 
-void PlayerDataDefinition::SyncFromServer() {
+void PlayerDataDefinition::SyncFromServer(ProfileSide side) {
   const PlayerDataModule& data = PlayerDataModule::Instance();
   bool anyFallback = false;
   {
@@ -101,7 +101,7 @@ void PlayerDataDefinition::SyncFromServer() {
     // of its own, or the server's entries merged into it), the keys take that data where it
     // has them and keep their own values elsewhere: the server's older values must not replace
     // them. Either way the row counts as a fallback, so the push below can still run.
-    const bool keepLocal = data.LocalIsNewer();
+    const bool keepLocal = side == ProfileSide::Reconcile && data.LocalIsNewer();
     for (const PlayerDataEntry& row : entries) {
       if (!row.IsSynced()) continue;
       const bool fromServer = !keepLocal && data.HasServerKey(row.key);
@@ -149,6 +149,11 @@ void PlayerDataDefinition::SyncFromServer() {
   }
 
   if (!anyFallback) return;
+  if (side == ProfileSide::Account) {
+    platform::Log::Info(
+        "[PlayerData] moved onto another account \u2014 the merge decides what is pushed.");
+    return;
+  }
   if (!data.ServerApplied()) {
     platform::Log::Warning(
         "[PlayerData] Server profile not applied yet \u2014 skipping push to avoid clobbering "

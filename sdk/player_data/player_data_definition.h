@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/json/fields.h"
+#include "sdk/player_data/player_data_module.h"
 
 namespace PlovanSDK {
 
@@ -54,7 +55,13 @@ class PlayerDataDefinition {
   // keys take the player data's local values where it has them and keep their own elsewhere
   // (progress is never rolled back) and, when the server's version is below the local one and
   // the keys hold progress, every synced key is pushed.
-  void SyncFromServer();
+  //
+  // ProfileSide::Account, after a sign-in that moved this device onto another account: the keys
+  // take that account's server values whatever the local version (the local data then holds the
+  // device's merged progress, which MergeWithLocal brings into the keys next), a key the server
+  // lacks keeps its own value, and nothing is pushed: the merge that follows pushes what it
+  // changes, and pushing here would write the account's values over the merged progress first.
+  void SyncFromServer(ProfileSide side = ProfileSide::Reconcile);
   // After a cross-device sign-in: this device's larger numbers and true flags into the keys.
   void MergeWithLocal();
   // At sign-out: every row's default into its key.

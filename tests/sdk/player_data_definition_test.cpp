@@ -279,6 +279,60 @@ TEST_F(PreferenceSyncTest, MergeTakesTheLargerNumbersAndTheTrueFlagsThenPushes) 
   EXPECT_EQ(flags_, (std::vector<bool>{true, false, true, false}));
 }
 
+TEST_F(PreferenceSyncTest, AfterAMoveTheKeysTakeTheAccountsValuesAndTheMergeTheLargerProgress) {
+  GameRun& run = NewRun();
+  // This device's own progress, not yet sent, when the sign-in moves it onto another account.
+  const struct {
+    const char* key;
+    ProfileValue value;
+  } mine[] = {{"lvl", 7}, {"flag", true}, {"music", true}, {"name", std::string("mine")}};
+  for (const auto& [key, value] : mine)
+    MirrorProfileWrite(key, value);
+  PlayerPrefs::SetInt("lvl", 7);
+  PlayerPrefs::SetInt("flag", 1);
+  PlayerPrefs::SetInt("music", 1);
+  PlayerPrefs::SetString("name", "mine");
+  PlayerPrefs::SetInt("coins_pref", 250);
+  ASSERT_TRUE(data().IsDirty());
+  const ValueMap kept = data().GetAll();
+
+  // The move as the cross-device sign-in makes it: the account's data, then this device's kept
+  // copy merged in, which leaves the data dirty and newer than the account's.
+  ValueMap account;
+  account.Set("lvl", std::int64_t{3});
+  account.Set("ratio", 2.0);
+  account.Set("music", false);
+  account.Set("flag", false);
+  account.Set("name", std::string("Account"));
+  data().SetServerData(account);
+  ASSERT_TRUE(run.RunToEnd(data().ReconcileWithServer(4, PlovanSDK::ProfileSide::Account)));
+  data().MergeSnapshot(kept);
+  ASSERT_TRUE(data().LocalIsNewer());
+  const int version = data().LocalVersion();
+
+  definition_.SyncFromServer(PlovanSDK::ProfileSide::Account);
+  EXPECT_EQ(PlayerPrefs::GetInt("lvl"), 3);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("ratio"), 2.0f);
+  EXPECT_EQ(PlayerPrefs::GetInt("music"), 0) << "a TakeServer row is the account's";
+  EXPECT_EQ(PlayerPrefs::GetString("name"), "Account");
+  EXPECT_EQ(PlayerPrefs::GetInt("coins_pref"), 250) << "a key the account lacks keeps its own";
+  EXPECT_NE(SyncMessage().find("  lvl (int) = 3\n"), std::string::npos) << SyncMessage();
+  EXPECT_EQ(SyncMessage().find("LOCAL_DATA"), std::string::npos) << SyncMessage();
+  EXPECT_EQ(logs_.CountExact("[PlayerData] moved onto another account \u2014 the merge decides "
+                             "what is pushed."),
+            1);
+  EXPECT_EQ(data().LocalVersion(), version) << "the sync pushes nothing of its own";
+
+  definition_.MergeWithLocal();
+  EXPECT_EQ(PlayerPrefs::GetInt("lvl"), 7) << "this device's larger progress comes back";
+  EXPECT_EQ(PlayerPrefs::GetInt("flag"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("music"), 0);
+  EXPECT_EQ(PlayerPrefs::GetString("name"), "Account");
+  EXPECT_EQ(data().GetInt("lvl", 0), 7);
+  EXPECT_EQ(data().GetString("name", ""), "Account") << "the push carries the account's text";
+  EXPECT_EQ(*data().GetAll().Find("music"), PlayerDataValue(false));
+}
+
 TEST_F(PreferenceSyncTest, ResetWritesEveryRowsDefaultAndSaves) {
   NewRun();
   for (const PlayerDataEntry& row : definition_.entries)

@@ -41,6 +41,7 @@ void Harness::MakeEngine() {
     settings.testAds = options.ads;
     settings.testStore = options.store;
     settings.openUrl = platform::KeepLinksOnly;
+    settings.machineIdPath = options.machineIdPath;
     platform::InstallServices(*engine_, settings);
     if (auto* device = engine_->FindService<platform::Device>()) {
       device->SetReachabilityOverride(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -119,10 +120,7 @@ bool Harness::Tap(std::string_view objectName) {
 }
 
 void Harness::PressBack() {
-  engine_->input().QueueKeyDown(platform::KeyCode::Escape);
-  Step();
-  engine_->input().QueueKeyUp(platform::KeyCode::Escape);
-  Step();
+  PressKey(platform::KeyCode::Escape);
 }
 
 void Harness::Drag(platform::Vector2 from, platform::Vector2 to, int frames) {
@@ -155,6 +153,18 @@ platform::Vector2 Harness::ScreenPointOf(std::string_view objectName) const {
     return {};
   }
   return ScreenPointOf(object->transform().position());
+}
+
+void Harness::Type(std::string_view text) {
+  engine_->input().QueueText(std::string(text));
+  Step();
+}
+
+void Harness::PressKey(platform::KeyCode key) {
+  engine_->input().QueueKeyDown(key);
+  Step();
+  engine_->input().QueueKeyUp(key);
+  Step();
 }
 
 void Harness::TapAt(platform::Vector2 screenPosition) {

@@ -9,6 +9,7 @@
 #include "platform/billing/test_store.h"
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
+#include "platform/core/input.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -26,6 +27,9 @@ struct HarnessOptions {
   // A data folder that outlives the harness, for a later run on the same data; empty: a
   // temporary one of the harness's own.
   std::string dataDir{};
+  // Where the device's identity is read with allServices; empty: the machine's own. A path that
+  // does not exist gives the data folder a device id of its own (another device).
+  std::string machineIdPath{};
   // The ad network's settings with allServices: consent given and no fill, so that no ad shows
   // unless a test scripts one (TestAdNetwork::Find()->script()).
   platform::TestAdNetworkSettings ads{
@@ -70,6 +74,10 @@ class Harness {
   // dispatch (two frames). False when there is no such object.
   bool Tap(std::string_view objectName);
   void TapAt(platform::Vector2 screenPosition);
+  // Typing: the text reaches the focused field in the next frame, as a keyboard gives it.
+  void Type(std::string_view text);
+  // A key pressed in one frame and let go in the next.
+  void PressKey(platform::KeyCode key);
   // The back key (Escape) pressed and released, a frame each.
   void PressBack();
 

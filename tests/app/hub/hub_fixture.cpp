@@ -117,10 +117,7 @@ void HubTest::Tap(platform::GameObject* element) {
 }
 
 void HubTest::PressEscape() {
-  harness.engine().input().QueueKeyDown(platform::KeyCode::Escape);
-  harness.Step();
-  harness.engine().input().QueueKeyUp(platform::KeyCode::Escape);
-  harness.Step();
+  harness.PressBack();
 }
 
 bool HubTest::Shown(const std::string& name) {

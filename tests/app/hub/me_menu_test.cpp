@@ -180,11 +180,32 @@ TEST_F(MeMenuTest, AnUnverifiedPlayerSeesUnverifiedAndTheSignInOpensThePopup) {
     SCOPED_TRACE(opener);
     Tap(opener);
     ASSERT_TRUE(Shown("LoginPopup"));
+    EXPECT_EQ(TextOf("LoginCloseButton"), TQ_Popup_Login::kCloseLabel);
     Tap("LoginButton");
-    EXPECT_EQ(TextOf("Status"), TQ_Popup_Login::kUnavailableText);
+    EXPECT_EQ(TextOf("Status"), TQ_Popup_Login::kInvalidEmailText);
     Tap("LoginCloseButton");
     EXPECT_FALSE(Shown("LoginPopup"));
   }
+}
+
+TEST_F(MeMenuTest, WithoutAnSdkHostThePopupRunsItsOwnRequestAndShowsTheModulesAnswer) {
+  OpenMe();
+  Tap("EmailButton");
+  ASSERT_TRUE(Shown("LoginPopup"));
+  auto* popup = platform::FindObjectOfType<TQ_Popup_Login>();
+  ASSERT_NE(popup, nullptr);
+  harness.Type(" ann@example.com ");
+  // The login button can be locked on its own; a tap on it then sends nothing.
+  popup->SetButtonInteractable(false);
+  Tap("LoginButton");
+  EXPECT_EQ(TextOf("Status"), "<Status not shown>");
+  popup->SetButtonInteractable(true);
+  Tap("LoginButton");
+  harness.Step();
+  // No session without the SDK's start-up: the module answers at once.
+  EXPECT_EQ(TextOf("Status"), "Not logged in");
+  EXPECT_FALSE(popup->busy());
+  EXPECT_EQ(popup->step(), TQ_Popup_Login::Step::Email);
 }
 
 TEST_F(MeMenuTest, TheInviteCodeEntryOpensAndAnswersWithTheInviteModulesReply) {

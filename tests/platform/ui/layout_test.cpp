@@ -5,6 +5,7 @@
 #include "platform/ui/layout/layout_element.h"
 #include "platform/ui/layout/layout_pass.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_tree.h"
 #include "tests/platform/ui/ui_test_support.h"
 
 namespace {
@@ -337,6 +338,30 @@ TEST_F(Layout, SizeFitterFitsALabelToItsText) {
   EXPECT_NEAR(fitted.height, 56, 2);  // one line of 48-unit type
   label->SetText("Hello there\nand here");
   EXPECT_NEAR(uitest::ScreenRectOf(&label->gameObject()).height, 112, 4);
+}
+
+TEST_F(Layout, ALabelInAScaledFrameIsMeasuredAtTheSizeItIsDrawnAt) {
+  // Half the reference size, and a frame shrunk below its canvas (as around a banner): the
+  // label's glyphs are drawn at other pixel sizes than the canvas's, with other line heights.
+  uitest::SetScreen(harness, 540, 960);
+  GameObject* frame = MakeRect(canvas, "Frame");
+  RectOf(frame).SetLocalScale({0.917f, 0.917f, 1});
+  GameObject* sheet = MakeRect(frame, "Sheet");
+  Place(sheet, {0.5f, 0.5f}, {920, 100});
+  AddColumn(sheet, 0, {64, 64, 0, 0})->SetChildForceExpandHeight(false);
+  sheet->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+      ContentSizeFitter::FitMode::PreferredSize);
+  Text* label = MakeText(sheet, "Label", "Back up your progress\nwith your e-mail address.", 36);
+  label->SetLineSpacing(1.15f);
+
+  const Rect drawn = uitest::ScreenRectOf(&label->gameObject());
+  const float canvasScale = canvas->GetComponent<Canvas>()->scaleFactor();
+  const float ppu = DrawPixelsPerUnit(canvasScale, canvasScale * 0.917f);
+  ASSERT_NE(ppu, canvasScale);
+  const TextLayout& layout = label->Layout(RectOf(&label->gameObject()).rect().size(), ppu);
+  EXPECT_EQ(layout.lines.size(), 2u) << "both lines fit the height the layout gave it";
+  EXPECT_TRUE(layout.fits);
+  EXPECT_NEAR(drawn.height / (canvasScale * 0.917f), layout.height / ppu, 0.5f);
 }
 
 TEST_F(Layout, ImmediateRebuildAndUtilityReadSizesBeforeAnyFrame) {

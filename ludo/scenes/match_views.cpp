@@ -141,7 +141,7 @@ Ludo_GameOver* BuildGameOverPanel(GameObject* frame) {
   platform::Image* rays =
       platform::MakePanel(card, "winnerRays", kAccent.WithAlpha(0.35f), art::Sunburst());
   rays->SetRaycastTarget(false);
-  platform::Place(&rays->gameObject(), {0.5f, 0.62f}, {640, 640});
+  platform::Place(&rays->gameObject(), {0.5f, 0.58f}, {560, 560});
   auto* spin = rays->gameObject().AddComponent<Ludo_Rotator>();
   spin->speed = 20;
   spin->ForwardZ = true;
@@ -149,11 +149,11 @@ Ludo_GameOver* BuildGameOverPanel(GameObject* frame) {
   platform::Image* glow =
       platform::MakePanel(card, "winnerBg", kAccent.WithAlpha(0.25f), platform::Sprite::Circle());
   glow->SetRaycastTarget(false);
-  platform::Place(&glow->gameObject(), {0.5f, 0.62f}, {420, 420});
+  platform::Place(&glow->gameObject(), {0.5f, 0.58f}, {420, 420});
   over->winnerBg = &glow->gameObject();
   platform::Image* winner = platform::MakePanel(card, "winnerPeg", Color::White());
   winner->SetRaycastTarget(false);
-  platform::Place(&winner->gameObject(), {0.5f, 0.62f}, {320, 320});
+  platform::Place(&winner->gameObject(), {0.5f, 0.58f}, {320, 320});
   over->winnerPegs.emplace_back(winner);
   platform::Text* title = platform::MakeText(card, "title", "Winner!", kDisplay, kText);
   title->SetFontStyle(platform::FontStyle::Bold);

@@ -1,6 +1,7 @@
 // The Ludo menus and shell on the app as it runs: the sound preferences and the music, the
 // pre-game panel, the settings' ticks and their effect in a game, the speed's life across the
-// scenes, the objects that last for the run, the loading overlay and the link button.
+// scenes, the objects that last for the run, the loading overlay, the link button and the
+// screens' room beside the banner.
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,14 @@
 #include <vector>
 
 #include "app/frame/frame_rate_manager.h"
+#include "app/frame/safe_area.h"
 #include "ludo/board/ludo_constants.h"
 #include "ludo/engine/ludo_dice_holder.h"
 #include "ludo/engine/ludo_game_manager.h"
 #include "ludo/engine/ludo_local_storage.h"
 #include "ludo/scenes/ludo_art.h"
+#include "ludo/screen/ld_in_game.h"
+#include "ludo/screen/ludo_add_remove_player.h"
 #include "ludo/shell/default_url.h"
 #include "ludo/shell/ld_home.h"
 #include "ludo/shell/loading_manager.h"
@@ -28,12 +32,15 @@
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
+#include "platform/core/rect_transform.h"
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/headless/snapshot.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/text.h"
+#include "services/ads/ads_wrapper.h"
 #include "tests/ludo/ludo_fixture.h"
 
 namespace ludo::ludotest {
@@ -399,6 +406,49 @@ TEST_F(LudoShellTest, TheOverlayCoversFromPlayUntilTheGameHasStartedAndTheMenuCl
   EXPECT_FALSE(overlay.dimLoading->activeSelf() || overlay.fullLoading->activeSelf());
   overlay.SpinLoading(false);
   EXPECT_FALSE(overlay.loading->activeSelf());
+}
+
+// Every control of the Ludo screens, on every panel, above the banner and a lower inset.
+TEST_F(LudoShellTest, EveryLudoControlKeepsClearOfTheBannerAndTheLowerInset) {
+  constexpr float kInset = 60;
+  harness.engine().screen().safeAreaPixels = {0, kInset, 1080, 1920 - kInset};
+  hub::Ads_Wrapper::IsBannerLoaded = true;
+  const auto expectClear = [](const std::string& screen) {
+    SCOPED_TRACE(screen);
+    const float bannerTop = kInset + platform::FindObjectOfType<hub::SafeArea>()->adBannerHeight;
+    int checked = 0;
+    for (const platform::Button* button : platform::FindObjectsOfType<platform::Button>()) {
+      const std::string root = button->transform().root()->gameObject().name();
+      if (!root.starts_with("Ludo") || root == "LudoLoading") continue;
+      const platform::Rect box = platform::RectTransformUtility::ScreenRect(
+          button->gameObject().transformAs<platform::RectTransform>());
+      EXPECT_GE(box.yMin(), bannerTop - 0.5f) << button->gameObject().name();
+      EXPECT_LE(box.yMax(), 1920 + 0.5f) << button->gameObject().name();
+      EXPECT_GE(box.xMin(), -0.5f) << button->gameObject().name();
+      EXPECT_LE(box.xMax(), 1080 + 0.5f) << button->gameObject().name();
+      ++checked;
+    }
+    EXPECT_GT(checked, 3);
+  };
+  OpenMenu();
+  expectClear("menu");
+  TapNamed("ComputerButton");
+  expectClear("pre-game panel");
+  PressEscape();
+  TapNamed("SettingsButton");
+  TapNamed("AboutButton");
+  expectClear("settings and about box");
+
+  StartGame(Players::FOUR_PLAYER);
+  expectClear("game");
+  const platform::Rect board = platform::RectTransformUtility::ScreenRect(
+      platform::GameObject::Find("BoardRoot")->transformAs<platform::RectTransform>());
+  EXPECT_GE(board.yMin(), kInset + platform::FindObjectOfType<hub::SafeArea>()->adBannerHeight);
+  LD_InGame::instance->Click_AddRemovePlayer();
+  expectClear("seat panel");
+  LD_InGame::instance->_AddRemovePlayer->hideView();
+  LD_InGame::instance->Click_GameOver();
+  expectClear("game-over panel");
 }
 
 TEST_F(LudoShellTest, TheToastsSlideInHoldInRealTimeAndACutShortOneSnapsAway) {

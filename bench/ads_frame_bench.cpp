@@ -2,91 +2,41 @@
 // interstitial, headless (layout, input and the game's steps) and drawn by the software
 // renderer. "budget_%" is the share of a 61-frames-a-second frame (16.4 ms) one frame takes.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
-#include <string>
 
-#include "app/frame/persistent_frame.h"
-#include "app/launch/app_main.h"
-#include "app/profile/tq_stats_data.h"
-#include "platform/ads/test_ad_network.h"
-#include "platform/core/clock.h"
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/host/services.h"
+#include "bench/bench_app.h"
 #include "platform/sdl/renderer.h"
 #include "platform/ui/ui_system.h"
 #include "services/ads/ads_interstitial.h"
 #include "services/ads/ads_wrapper.h"
 #include "services/ads/tq_ads_manager.h"
-#include "sudoku/levels/difficulty.h"
 
 namespace {
 
-constexpr double kFrameBudgetMs = 1000.0 / 61;
+using bench::kFrameBudgetMs;
 
 enum class Screen { Hub, Game, UnderInterstitial };
 
-// The app on a manual clock in a scratch data folder, on the screen asked for, with a banner.
+// The app at 1080 x 1920 on the screen asked for, with a banner.
 class AdsRun {
  public:
-  explicit AdsRun(Screen screen) : folder_(MakeFolder()), engine_(Options()) {
-    platform::Log::SetStderrEnabled(false);
-    engine_.screen().widthPixels = 1080;
-    engine_.screen().heightPixels = 1920;
-    engine_.screen().safeAreaPixels = {0, 0, 1080, 1920};
-    platform::ServiceSettings settings;
-    settings.dataDir = folder_;
-    settings.audio = platform::AudioDriverChoice::Silent;
-    settings.secureBackend = platform::SecureStore::Backend::File;
-    settings.testAds.consent = platform::TestAdConsent::Given;
-    platform::InstallServices(engine_, settings);
-    hub::InstallHub();
-    hub::BuildPersistentFrame();
-    hub::TQ_StatsData::SetDifficultySelected(static_cast<int>(hub::Difficulty::Easy));
-    engine_.LoadNow(screen == Screen::Hub ? "MainMenu" : "Game");
-    StepFor(1.0);
+  explicit AdsRun(Screen screen)
+      : app_(screen == Screen::Hub ? "MainMenu" : "Game", 1080, 1920, true) {
     if (screen == Screen::UnderInterstitial) {
       hub::TQ_AdsManager::instance->_interstitial->ShowInterstitial();
-      StepFor(1.5);
+      app_.StepFor(1.5);
     }
-    ok_ = static_cast<const bool&>(hub::Ads_Wrapper::IsBannerLoaded) &&
-          (screen != Screen::UnderInterstitial || engine_.covered());
-  }
-  ~AdsRun() {
-    platform::UiSystem::Get().AttachRenderer(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    ok_ = app_.loaded() && static_cast<const bool&>(hub::Ads_Wrapper::IsBannerLoaded) &&
+          (screen != Screen::UnderInterstitial || app_.engine().covered());
   }
 
   bool ok() const { return ok_; }
-  void Step() {
-    clock_.Advance(1.0 / 61);
-    engine_.Step();
-  }
+  void Step() { app_.Step(); }
 
  private:
-  static std::string MakeFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kivanta-bench-XXXXXX");
-    return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-  }
-  platform::EngineOptions Options() {
-    platform::EngineOptions options;
-    options.clock = &clock_;
-    options.randomSeed = 1;
-    return options;
-  }
-  void StepFor(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 61); ++i)
-      Step();
-  }
-
-  std::string folder_;
-  platform::ManualClock clock_;
-  platform::Engine engine_;
+  bench::BenchApp app_;
   bool ok_ = false;
 };
 

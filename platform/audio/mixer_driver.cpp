@@ -43,6 +43,27 @@ std::vector<Uint8> Resample(const Mix_Chunk& source, int channels, double pitch)
   return bytes;
 }
 
+// SDL's audio, started once for the process and left up: shutting it down joins its
+// device-watching thread, which sleeps a tenth of a second at a time (ALSA's), and a machine
+// without a sound device must not wait for that at start-up or at exit. It starts again only
+// when SDL_AUDIODRIVER now names another driver than the one it runs on.
+bool StartSdlAudio(std::string* error) {
+  if (SDL_WasInit(SDL_INIT_AUDIO) != 0) {
+    const char* wanted = SDL_getenv("SDL_AUDIODRIVER");
+    const char* current = SDL_GetCurrentAudioDriver();
+    if (wanted == nullptr || *wanted == '\0' ||
+        (current != nullptr && SDL_strcasecmp(wanted, current) == 0)) {
+      return true;
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    *error = SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<MixerDriver> MixerDriver::Open(int channels, std::string* error) {
@@ -50,10 +71,7 @@ std::unique_ptr<MixerDriver> MixerDriver::Open(int channels, std::string* error)
     *error = "the mixer is already open";
     return nullptr;
   }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    *error = SDL_GetError();
-    return nullptr;
-  }
+  if (!StartSdlAudio(error)) return nullptr;
   // Ogg support is optional: without it .ogg clips fail to decode and the rest plays.
   Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudioDevice(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 1024, nullptr,
@@ -61,7 +79,6 @@ std::unique_ptr<MixerDriver> MixerDriver::Open(int channels, std::string* error)
       0) {
     *error = Mix_GetError();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   int frequency = 0;
@@ -91,7 +108,6 @@ MixerDriver::~MixerDriver() {
   chunks_.clear();
   Mix_CloseAudio();
   Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
   mixer_open = false;
 }
 

@@ -18,7 +18,8 @@ namespace platform {
 // SDL_mixer. Every voice gets a channel of its own (a looping source too, with loops = -1, so
 // several loops can play at once). No mixer callback is registered: the driver asks the mixer
 // whether a channel still plays, so none of our state is touched from the audio thread.
-// SDL_mixer is one per process: a second driver cannot open while one is open.
+// SDL_mixer is one per process: a second driver cannot open while one is open. SDL's audio
+// subsystem stays up once started (see StartSdlAudio): closing the driver closes the device.
 class MixerDriver final : public AudioDriver {
  public:
   // Nullptr with the reason in *error when the device does not open.

@@ -70,4 +70,20 @@ inline Rect IntersectRects(const Rect& first, const Rect& second) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// The smallest rectangle holding both.
+inline Rect UnionRects(const Rect& first, const Rect& second) {
+  const float x0 = std::min(first.x, second.x);
+  const float y0 = std::min(first.y, second.y);
+  const float x1 = std::max(first.xMax(), second.xMax());
+  const float y1 = std::max(first.yMax(), second.yMax());
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The whole pixels a rectangle touches, grown by margin pixels each way.
+inline Rect RoundOutRect(const Rect& rect, float margin = 0) {
+  const float x0 = std::floor(rect.x) - margin;
+  const float y0 = std::floor(rect.y) - margin;
+  return {x0, y0, std::ceil(rect.xMax()) + margin - x0, std::ceil(rect.yMax()) + margin - y0};
+}
+
 }  // namespace platform

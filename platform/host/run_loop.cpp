@@ -40,9 +40,11 @@ void QuitAndDrain(Engine& engine, double maxSeconds) {
 void RunHeadless(Engine& engine, double seconds) {
   const double end = MonotonicSeconds() + seconds;
   FramePacer pacer(engine);
+  // The first frame at once (it starts the first scene), also for a run of no time.
+  engine.Step();
   while (MonotonicSeconds() < end && !engine.quitRequested()) {
-    engine.Step();
     pacer.WaitForNextFrame();
+    engine.Step();
   }
   QuitAndDrain(engine);
 }

@@ -22,7 +22,8 @@ class FramePacer {
 // flushes reach the backend.
 void QuitAndDrain(Engine& engine, double maxSeconds = 2.0);
 
-// Runs without a window at real-time pace for the given seconds, then quits as above.
+// Runs without a window at real-time pace for the given seconds (at least one frame), then
+// quits as above.
 void RunHeadless(Engine& engine, double seconds);
 
 }  // namespace platform

@@ -172,6 +172,11 @@ void WindowHost::PumpEvents() {
       case SDL_QUIT:
         close_requested_ = true;
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        // The texture that keeps the frame lost its pixels.
+        UiSystem::Get().RedrawAll();
+        break;
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
           case SDL_WINDOWEVENT_MINIMIZED:
@@ -189,6 +194,11 @@ void WindowHost::PumpEvents() {
             break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             UpdateScreenSize();
+            UiSystem::Get().RedrawAll();
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            // What the window showed may be gone; the UI draws and presents a whole frame.
+            UiSystem::Get().RedrawAll();
             break;
           default:
             break;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/affine.h"
@@ -32,19 +34,47 @@ struct TextureSource {
   static TextureSource OfSprite(const SpriteArt* art, PixelSize size, float pixelsPerUnit);
 };
 
+// One region of a sliced command's texture: uv as in DrawCommand, dest in pixels from the
+// top-left corner of the command's dest, y down.
+struct SlicePiece {
+  Rect dest;
+  Rect uv;
+  bool operator==(const SlicePiece&) const = default;
+};
+
+// One run of a text command: a run of one face at one pixel size (a TextureSource of kind
+// Text), asked for at dest (upright, whole pixels); its key as DrawList::Key names textures.
+struct TextPiece {
+  Rect dest;
+  TextureSource source;
+  std::uint32_t keyStart = 0;
+  std::uint32_t keyLength = 0;
+};
+
 struct DrawCommand {
-  enum class Type { Quad, Triangles, Clip, NoClip };
+  enum class Type { Quad, Triangles, Sliced, TextRuns, Clip, NoClip };
   Type type = Type::Quad;
   TextureSource source;
   // Quad: an upright rectangle in pixels; uv is the texture region, 0..1, v = 0 at the top.
+  // Sliced: the upright rectangle that the pieces tile, in pixels.
   Rect dest;
   Rect uv{0, 0, 1, 1};
   Color color;
   // Triangles: a list of vertexCount vertices (three a triangle) from firstVertex.
   int firstVertex = 0;
   int vertexCount = 0;
+  // Sliced: pieceCount slice pieces from firstPiece; TextRuns: pieceCount text pieces.
+  int firstPiece = 0;
+  int pieceCount = 0;
   // Clip: pixels.
   Rect clip;
+  // Drawing commands: the clip they are drawn with, and the whole pixels they may touch
+  // (within that clip; empty when they touch none).
+  std::optional<Rect> drawClip;
+  Rect bounds;
+  // Names the texture (see DrawList::Key); empty for plain colour.
+  std::uint32_t keyStart = 0;
+  std::uint32_t keyLength = 0;
 };
 
 // One frame's drawing, in order, in screen pixels.
@@ -55,14 +85,35 @@ class DrawList {
   void SetClip(const std::optional<Rect>& clip);
   void AddQuad(const TextureSource& source, const Rect& dest, const Rect& uv, Color color);
   void AddTriangles(const TextureSource& source, std::span<const UiVertex> vertices);
+  // Pieces of one texture that tile dest without overlapping, drawn as one.
+  void AddSliced(const TextureSource& source, const Rect& dest, std::span<const SlicePiece> pieces,
+                 Color color);
+  // The runs of one label in one colour, drawn as one.
+  void AddTextRuns(std::span<const TextPiece> runs, Color color);
 
   const std::vector<DrawCommand>& commands() const { return commands_; }
   const std::vector<UiVertex>& vertices() const { return vertices_; }
+  std::span<const SlicePiece> Pieces(const DrawCommand& command) const;
+  std::span<const TextPiece> Runs(const DrawCommand& command) const;
+  // The name of a command's texture: the same name is the same pixels, in any frame.
+  std::string_view Key(const DrawCommand& command) const;
+  std::string_view Key(const TextPiece& run) const;
   bool empty() const { return commands_.empty(); }
 
+  // Whether two drawing commands (of this list and of other) put the same pixels in the same
+  // places, whatever lies under them.
+  bool SameDrawing(const DrawCommand& mine, const DrawList& other, const DrawCommand& theirs) const;
+
  private:
+  DrawCommand& Add(DrawCommand::Type type, const TextureSource& source, const Rect& bounds);
+  // Appends the texture's name to the keys; returns where it starts.
+  std::uint32_t AppendKey(const TextureSource& source);
+
   std::vector<DrawCommand> commands_;
   std::vector<UiVertex> vertices_;
+  std::vector<SlicePiece> pieces_;
+  std::vector<TextPiece> runs_;
+  std::string keys_;
   std::optional<Rect> clip_;
 };
 
@@ -86,11 +137,20 @@ class DrawContext {
 
   // A local rectangle with a texture region (uv as in DrawCommand).
   void Quad(const Rect& local, const Rect& uv, Color color, const TextureSource& source);
+  // Local rectangles that tile a larger one, each with its region of one texture (a panel's
+  // nine slices): drawn as one texture where they land on whole pixels side by side.
+  void Sliced(std::span<const Rect> local, std::span<const Rect> uv, Color color,
+              const TextureSource& source);
   // Local vertices (three a triangle); uv as in UiVertex.
   void Triangles(std::span<const UiVertex> local, const TextureSource& source);
+  // The runs of a label (text sources) in one colour, each a local rectangle: drawn as one
+  // texture where they stand upright.
+  void TextRuns(std::span<const Rect> local, std::span<const TextureSource> sources, Color color);
 
  private:
   bool Culled(const Rect& screenBounds) const;
+  // The whole pixels an upright local rectangle covers (at least one each way).
+  Rect PixelRect(const Rect& local) const;
 
   DrawList& list_;
   Affine2D to_screen_;
@@ -98,6 +158,8 @@ class DrawContext {
   float alpha_;
   std::optional<Rect> clip_;
   std::vector<UiVertex> scratch_;
+  std::vector<SlicePiece> pieces_;
+  std::vector<TextPiece> runs_;
 };
 
 }  // namespace platform

@@ -121,16 +121,22 @@ void Image::DrawSliced(DrawContext& context, const Rect& rect, Color color) {
   // stretched slices; index 0 is the left (u) or top (v) slice.
   const float first[3] = {0, (corner + 0.5f) / size, (corner + 2.0f) / size};
   const float last[3] = {corner / size, (corner + 1.5f) / size, 1};
+  Rect locals[9];
+  Rect uvs[9];
+  int count = 0;
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Rect local{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
       if (local.width <= 1e-4f || local.height <= 1e-4f) continue;
       // Rows count up the screen, v down the texture.
       const int v = 2 - row;
-      const Rect uv{first[column], first[v], last[column] - first[column], last[v] - first[v]};
-      context.Quad(local, uv, color, source);
+      locals[count] = local;
+      uvs[count] = {first[column], first[v], last[column] - first[column], last[v] - first[v]};
+      ++count;
     }
   }
+  context.Sliced(std::span<const Rect>(locals, count), std::span<const Rect>(uvs, count), color,
+                 source);
 }
 
 void Image::DrawFilled(DrawContext& context, const Rect& full, Color color) {

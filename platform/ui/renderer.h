@@ -49,6 +49,15 @@ struct RgbaImage {
   Color AtUi(int x, int y) const;
 };
 
+// One piece of a texture composed by Renderer2D::ComposeTexture: the source region of a texture
+// (pixels, origin at its top-left) copied, scaled by the renderer's own scaling, into dest
+// (pixels of the new texture, origin at its top-left).
+struct TexturePiece {
+  TextureId texture;
+  Rect source;
+  Rect dest;
+};
+
 // The 2D drawing surface the UI paints on. Every coordinate given to it follows the UI
 // convention: pixels, origin at the lower-left corner of the output, y up; an implementation
 // converts to its own. Textures are RGBA with straight alpha, owned by the renderer and freed
@@ -63,6 +72,13 @@ class Renderer2D {
   virtual PixelSize OutputSize() const = 0;
   // Clears the output and resets the clip.
   virtual void BeginFrame(Color clear) = 0;
+  // Starts a frame over the pixels of the last one (see contentEpoch) and resets the clip.
+  virtual void BeginKeptFrame() = 0;
+  // Counts the times the pixels kept from the last frame were lost (a new output size, a lost
+  // device): a painter that draws only what changed draws everything again when it moves.
+  virtual std::uint64_t contentEpoch() const = 0;
+  // Sets the pixels of rect, within the clip, to color (no blending).
+  virtual void ClearRect(const Rect& rect, Color color) = 0;
   virtual void FillRect(const Rect& rect, Color color) = 0;
   // Draws the source region of a texture (pixels, origin at its top-left) into dest, tinted.
   // rotationDegrees turns it anticlockwise about pivot, given in dest's own pixels from its
@@ -80,6 +96,10 @@ class Renderer2D {
   virtual TextureId CreateTexture(int width, int height, const std::uint8_t* rgba,
                                   bool linearFilter = true) = 0;
   virtual bool UpdateTexture(TextureId texture, const std::uint8_t* rgba) = 0;
+  // A new texture of this size, transparent but for the pieces copied into it (no blending);
+  // drawing it unscaled shows the same pixels as drawing each piece's region scaled to its
+  // place. None when the renderer can't draw into textures.
+  virtual TextureId ComposeTexture(PixelSize size, std::span<const TexturePiece> pieces) = 0;
   virtual void DestroyTexture(TextureId texture) = 0;
   virtual PixelSize TextureSize(TextureId texture) const = 0;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout/layout_pass.h"
@@ -79,21 +80,13 @@ float Text::preferredHeight() const {
 
 // The text is measured at the scale it is drawn at: a parent scaled below its canvas (a frame
 // fitted around a banner, say) draws it at other pixel sizes, which wrap it elsewhere.
-float Text::DrawScale(float canvasScale) const {
-  float scale = canvasScale;
-  for (const GameObject* object = &gameObject();
-       object != nullptr && object->GetComponent<Canvas>() == nullptr; object = object->parent()) {
-    const Vector3 local = object->transform().localScale();
-    scale *= std::max(std::fabs(local.x), std::fabs(local.y));
-  }
-  return DrawPixelsPerUnit(canvasScale, scale);
-}
-
 void Text::CalculateLayoutInputHorizontal(LayoutPass& pass) {
-  layout_ppu_ = DrawScale(pass.pixelsPerUnit());
+  layout_ppu_ =
+      DrawPixelsPerUnit(pass.pixelsPerUnit(), pass.pixelsPerUnit() * pass.scaleInCanvas());
 }
 void Text::CalculateLayoutInputVertical(LayoutPass& pass) {
-  layout_ppu_ = DrawScale(pass.pixelsPerUnit());
+  layout_ppu_ =
+      DrawPixelsPerUnit(pass.pixelsPerUnit(), pass.pixelsPerUnit() * pass.scaleInCanvas());
 }
 
 void Text::CollectUiParts(UiParts& parts) {
@@ -110,6 +103,9 @@ void Text::SetCaret(int index, Color color, float width) {
 void Text::Populate(DrawContext& context, const Rect& rect) {
   const float ppu = context.pixelsPerUnit();
   const TextLayout& layout = Layout(rect.size(), ppu);
+  std::vector<Rect> locals;
+  std::vector<TextureSource> sources;
+  std::vector<Color> colors;
   for (const TextSegment& segment : layout.segments) {
     if (segment.text.empty() || Blank(segment.text)) continue;
     Color base = color();
@@ -123,11 +119,20 @@ void Text::Populate(DrawContext& context, const Rect& rect) {
     source.text = &segment.text;
     source.face = static_cast<int>(segment.style);
     source.pixelSize = segment.pixelSize;
-    const Rect local{rect.x + segment.x / ppu - scroll_offset_,
-                     rect.yMax() - (segment.y + static_cast<float>(segment.height)) / ppu,
-                     static_cast<float>(segment.width) / ppu,
-                     static_cast<float>(segment.height) / ppu};
-    context.Quad(local, {0, 0, 1, 1}, tinted, source);
+    locals.push_back({rect.x + segment.x / ppu - scroll_offset_,
+                      rect.yMax() - (segment.y + static_cast<float>(segment.height)) / ppu,
+                      static_cast<float>(segment.width) / ppu,
+                      static_cast<float>(segment.height) / ppu});
+    sources.push_back(source);
+    colors.push_back(tinted);
+  }
+  // Lines and runs of one colour draw as one texture; colours of their own, one by one.
+  if (!colors.empty() && std::all_of(colors.begin(), colors.end(),
+                                     [&](const Color& c) { return c == colors.front(); })) {
+    context.TextRuns(locals, sources, colors.front());
+  } else {
+    for (std::size_t i = 0; i < locals.size(); ++i)
+      context.Quad(locals[i], {0, 0, 1, 1}, colors[i], sources[i]);
   }
   if (caret_index_ >= 0 && !layout.lines.empty()) {
     int line_index = 0;

@@ -63,7 +63,6 @@ class Text : public Graphic, public LayoutSource {
  private:
   TextLayoutSettings Settings(Vector2 size, float pixelsPerUnit) const;
   float CanvasScale() const;
-  float DrawScale(float canvasScale) const;
 
   std::string text_;
   float font_size_ = 36;

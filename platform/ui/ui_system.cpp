@@ -220,8 +220,9 @@ void UiSystem::OnPhase(FramePhase phase) {
     case FramePhase::Render:
       if (renderer_ != nullptr) {
         BuildFrame(true);
-        Draw(*renderer_);
-        renderer_->Present();
+        // A frame that changed nothing leaves the window showing the last one.
+        if (Draw(*renderer_, redraw_all_)) renderer_->Present();
+        redraw_all_ = false;
       }
       tree_fresh_ = false;
       break;
@@ -249,10 +250,9 @@ UiPainter& UiSystem::PainterFor(Renderer2D& renderer) {
   return *painters_.back();
 }
 
-void UiSystem::Draw(Renderer2D& renderer) {
+bool UiSystem::Draw(Renderer2D& renderer, bool whole) {
   UiPainter& painter = PainterFor(renderer);
   const Camera* camera = Camera::main();
-  renderer.BeginFrame(camera != nullptr ? camera->backgroundColor() : clear_color_);
   draw_list_.Clear();
   for (const UiBatch& batch : tree_.batches) {
     for (int index : batch.nodes) {
@@ -266,16 +266,25 @@ void UiSystem::Draw(Renderer2D& renderer) {
     }
   }
   draw_list_.SetClip(std::nullopt);
-  painter.Paint(draw_list_);
+  const bool painted = painter.Paint(
+      draw_list_, camera != nullptr ? camera->backgroundColor() : clear_color_, whole);
   painter.EndFrame();
+  return painted;
 }
 
 bool UiSystem::RenderTo(Renderer2D& renderer) {
   BuildFrame(true);
-  Draw(renderer);
+  Draw(renderer, true);
   renderer.Present();
   tree_fresh_ = false;
   return true;
+}
+
+const Damage* UiSystem::lastDamage(const Renderer2D& renderer) const {
+  for (const auto& painter : painters_) {
+    if (painter->renderer() == &renderer) return &painter->lastDamage();
+  }
+  return nullptr;
 }
 
 std::size_t UiSystem::cachedTextureCount() const {

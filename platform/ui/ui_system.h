@@ -15,13 +15,14 @@ namespace platform {
 
 class Canvas;
 class UiPainter;
+struct Damage;
 
 // The UI of one engine. In the input step it lays out every active canvas and dispatches the
 // frame's pointer events (EventSystem); in the render step, with a renderer attached, it lays
-// out and draws every canvas and presents: world canvases first, then screen-space ones (the
-// order Canvas gives); within a canvas in hierarchy order, children over their parents, later
-// siblings over earlier ones. The main camera's background colour clears the frame; without a
-// main camera, clearColor does.
+// out and draws every canvas and presents what changed (nothing when nothing did): world canvases
+// first, then screen-space ones (the order Canvas gives); within a canvas in hierarchy order,
+// children over their parents, later siblings over earlier ones. The main camera's background
+// colour clears the frame; without a main camera, clearColor does.
 class UiSystem final : public EngineService {
  public:
   UiSystem();
@@ -37,8 +38,13 @@ class UiSystem final : public EngineService {
   // The window's renderer (null: draw nothing). It must stay alive while attached.
   void AttachRenderer(Renderer2D* renderer);
   Renderer2D* renderer() const { return renderer_; }
-  // Lays out and draws one frame into renderer now (snapshots); false when it can't draw.
+  // Lays out and draws one whole frame into renderer now (snapshots); false when it can't draw.
   bool RenderTo(Renderer2D& renderer);
+  // The attached renderer's next frame is drawn whole (the window was exposed, or its
+  // textures were reset), whether or not anything changed.
+  void RedrawAll() { redraw_all_ = true; }
+  // What the last frame drawn into renderer drew again; null before its first.
+  const Damage* lastDamage(const Renderer2D& renderer) const;
   // Lays out every canvas now.
   void LayoutNow();
 
@@ -68,7 +74,9 @@ class UiSystem final : public EngineService {
   class CanvasRaycaster;
   void BuildFrame(bool updateVisuals);
   void EnsureFrame();
-  void Draw(Renderer2D& renderer);
+  // Draws what changed since the renderer's last frame (everything when whole); false when
+  // nothing did and nothing was drawn.
+  bool Draw(Renderer2D& renderer, bool whole);
   UiPainter& PainterFor(Renderer2D& renderer);
 
   std::vector<Handle<Canvas>> canvases_;
@@ -78,6 +86,7 @@ class UiSystem final : public EngineService {
   EventSystem events_;
   std::unique_ptr<CanvasRaycaster> raycaster_;
   Renderer2D* renderer_ = nullptr;
+  bool redraw_all_ = false;
   std::vector<std::unique_ptr<UiPainter>> painters_;
   Color clear_color_;
   std::vector<std::pair<Vector2, Vector2>> scrolls_;

@@ -1,6 +1,8 @@
 #include "platform/ui/layout/layout_pass.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout/layout_interfaces.h"
@@ -101,11 +103,33 @@ void LayoutPass::RefreshRect(int node) {
   entry.localRect = entry.rect->RectIn(parent_rect);
 }
 
+// Each node's from its parent's, once a pass: text asks for it in every layout. Below the root
+// a canvas is one the tree draws as one (enabled), as the drawing's own scale counts it.
+void LayoutPass::ComputeScalesInCanvas() {
+  auto own = [](const GameObject& object) {
+    const Vector3 local = object.transform().localScale();
+    return std::max(std::fabs(local.x), std::fabs(local.y));
+  };
+  const int end = tree_.nodes[root_].end;
+  scales_in_canvas_.assign(static_cast<std::size_t>(end - root_), 1.0f);
+  float root_scale = 1;
+  for (const GameObject* object = tree_.nodes[root_].object;
+       object != nullptr && object->GetComponent<Canvas>() == nullptr; object = object->parent())
+    root_scale *= own(*object);
+  scales_in_canvas_[0] = root_scale;
+  for (int i = root_ + 1; i < end; ++i) {
+    const UiNode& node = tree_.nodes[i];
+    if (node.parts.canvas != nullptr) continue;
+    scales_in_canvas_[i - root_] = own(*node.object) * scales_in_canvas_[node.parent - root_];
+  }
+}
+
 void LayoutPass::Run(int root, const Rect& parentRect) {
   if (root < 0 || root >= static_cast<int>(tree_.nodes.size())) return;
   root_ = root;
   root_parent_rect_ = parentRect;
   const int end = tree_.nodes[root].end;
+  ComputeScalesInCanvas();
   for (int i = root; i < end; ++i)
     RefreshRect(i);
 

@@ -18,6 +18,9 @@ class LayoutPass {
   void Run(int root, const Rect& parentRect);
 
   float pixelsPerUnit() const { return pixels_per_unit_; }
+  // The scale of the element being worked on against its canvas: its own and its ancestors'
+  // local scales up to the nearest canvas (the larger of x and y, each).
+  float scaleInCanvas() const { return scales_in_canvas_[current_ - root_]; }
   // The element being worked on.
   int current() const { return current_; }
   RectTransform& rectTransform() const { return *tree_.nodes[current_].rect; }
@@ -41,12 +44,14 @@ class LayoutPass {
 
  private:
   void RefreshRect(int node);
+  void ComputeScalesInCanvas();
 
   UiTree& tree_;
   float pixels_per_unit_;
   int root_ = 0;
   int current_ = 0;
   Rect root_parent_rect_;
+  std::vector<float> scales_in_canvas_;  // from root_ on
   std::vector<int> children_;
   int children_of_ = -1;
 };

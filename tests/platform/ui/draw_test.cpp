@@ -278,7 +278,15 @@ TEST_F(Draw, TextIsCrispAndTintedAndItsTexturesAreFreedWhenUnused) {
   const std::size_t with_label = UiSystem::Get().cachedTextureCount();
   EXPECT_GE(with_label, 1u);
   label->gameObject().SetActive(false);
+  // Textures age with the frames drawn: an idle screen keeps what it may draw again.
   harness.StepFrames(100);
+  EXPECT_EQ(UiSystem::Get().cachedTextureCount(), with_label);
+  Image* blinking = MakePanel(canvas, "Blinking", kRed);
+  Place(&blinking->gameObject(), {0, 0}, {10, 10});
+  for (int frame = 0; frame < 100; ++frame) {
+    blinking->SetColor(frame % 2 == 0 ? kRed : kBlue);
+    harness.Step();
+  }
   EXPECT_LT(UiSystem::Get().cachedTextureCount(), with_label);
   UiSystem::Get().AttachRenderer(nullptr);
 }

@@ -3,31 +3,25 @@
 // turned board, the upside-down far panels, the spinning decorations, the banners and a hop.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ludo/engine/ludo_local_storage.h"
 #include "ludo/screen/ld_in_game.h"
 #include "ludo/screen/ludo_cheers_manager.h"
-#include "platform/ui/ui_system.h"
 #include "tests/ludo/ludo_fixture.h"
 #include "tests/support/redraw.h"
 
 namespace ludo::ludotest {
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-
 class LudoRedrawTest : public LudoTest {
  protected:
   void SetUp() override {
     LudoTest::SetUp();
-    platform::Screen& screen = harness.engine().screen();
-    screen.widthPixels = kWidth;
-    screen.heightPixels = kHeight;
-    screen.safeAreaPixels = {0, 0, kWidth, kHeight};
-    platform::UiSystem::Get().AttachRenderer(&renderer);
+    window.emplace(renderer);
   }
   void TearDown() override {
-    platform::UiSystem::Get().AttachRenderer(nullptr);
+    window.reset();
     LudoTest::TearDown();
   }
 
@@ -42,7 +36,8 @@ class LudoRedrawTest : public LudoTest {
     }
   }
 
-  kvtest::CountingRenderer renderer{kWidth, kHeight};
+  kvtest::CountingRenderer renderer{540, 960};
+  std::optional<kvtest::WindowOfRenderer> window;
 };
 
 TEST_F(LudoRedrawTest, PartialFramesAlwaysShowTheWholePicture) {

@@ -5,6 +5,7 @@
 
 #include "app/launch/app_main.h"
 #include "app/navigation/scene_table.h"
+#include "carrom/scenes/carrom_scenes.h"
 #include "ludo/scenes/ludo_scenes.h"
 #include "platform/assets/resources.h"
 #include "tests/support/log_capture.h"
@@ -17,7 +18,10 @@ namespace {
 class SnapshotCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    hub::SetGameInstaller([] { ludo::InstallLudo(); });
+    hub::SetGameInstaller([] {
+      carrom::InstallCarrom();
+      ludo::InstallLudo();
+    });
   }
   void TearDown() override { hub::SetGameInstaller({}); }
 };

@@ -1,0 +1,38 @@
+#include "carrom/menu_standin/menu_stand_in.h"
+
+#include "app/profile/tq_stats_data.h"
+#include "carrom/common/local_storage.h"
+#include "carrom/menu_standin/data_manager.h"
+#include "carrom/menu_standin/ui_manager.h"
+
+namespace carrom {
+
+void CarromMenuStandIn::StartMatch(GAME_MODE mode, bool freeStyle) {
+  DataManager* menu = DataManager::instance.Get();
+  if (menu == nullptr) return;
+  LocalStorage& storage = LocalStorage::getInstance();
+  storage.resetLocalStorage();
+  storage.game_Mode = mode;
+  storage.isFreeStyle = freeStyle;
+  hub::TQ_StatsData::GuestName = "Player 2";
+  hub::TQ_StatsData::GuestAvatar = menu->GetRandomAvatar();
+  if (UI_Manager* home = menu->uiManager.Get()) home->showGameScreen();
+}
+
+void CarromMenuStandIn::Click_TwoPlayers() {
+  StartMatch(GAME_MODE::LOCAL, true);
+}
+
+void CarromMenuStandIn::Click_TwoPlayersBlackWhite() {
+  StartMatch(GAME_MODE::LOCAL, false);
+}
+
+void CarromMenuStandIn::Click_Practice() {
+  StartMatch(GAME_MODE::PRACTICE, true);
+}
+
+void CarromMenuStandIn::Click_Hub() {
+  if (DataManager* menu = DataManager::instance.Get()) menu->Click_Sudoku();
+}
+
+}  // namespace carrom

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "carrom/common/carrom_enums.h"
+#include "platform/core/component.h"
+
+namespace carrom {
+
+// The carrom menu until the full menu comes: three ways into a match and the way back to the
+// hub. Each start clears the run's set-up, takes its mode and style, names the second player
+// "Player 2" with a random avatar and opens the match.
+class CarromMenuStandIn : public platform::Component {
+ public:
+  void Click_TwoPlayers();
+  void Click_TwoPlayersBlackWhite();
+  void Click_Practice();
+  // The hub, through the navigator (also the back key here).
+  void Click_Hub();
+
+ private:
+  void StartMatch(GAME_MODE mode, bool freeStyle);
+};
+
+}  // namespace carrom

@@ -1,0 +1,193 @@
+// Carrom as a new player meets it, headless and offline: the hub's card, the menu, a two-player
+// match played through the pointer to its end, the statistics it leaves, and the way back.
+#include <filesystem>
+
+#include "carrom/coins/coin_controller.h"
+#include "carrom/common/local_storage.h"
+#include "carrom/match/game_manager.h"
+#include "carrom/match/player_manager.h"
+#include "carrom/match/toast_controller.h"
+#include "carrom/menu_standin/data_manager.h"
+#include "carrom/menu_standin/scene_over_controller.h"
+#include "carrom/striker/striker_base_mover.h"
+#include "carrom/striker/striker_controller.h"
+#include "platform/core/game_object.h"
+#include "platform/core/rect_transform.h"
+#include "platform/headless/snapshot.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/ui/rect_transform_utility.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
+#include "tests/carrom/carrom_fixture.h"
+#include "tests/support/picture.h"
+
+namespace carrom::carromtest {
+namespace {
+
+using platform::PlayerPrefs;
+
+class EndToEndTest : public CarromTest {
+ protected:
+  // From the hub's card to a match of the menu button's kind, seated facing each other.
+  void OpenMatchFromTheHub(const std::string& button) {
+    Open(hub::CoreScene::MainMenu);
+    TapNamed("CarromCard");
+    Settle();
+    ASSERT_EQ(ActiveScene(), "MainMenu_Carrom");
+    TapNamed(button);
+    Settle();
+    ASSERT_EQ(ActiveScene(), "Game_Carrom");
+    harness.StepSeconds(1.2);
+    TapNamed("OppositeSide");
+    ASSERT_TRUE(StepUntilReady());
+  }
+
+  // Leaves only the given coins on the board, the others scored long ago.
+  static void KeepOnly(const std::vector<int>& coins) {
+    for (int i = 0; i < 19; ++i) {
+      if (std::find(coins.begin(), coins.end(), i) == coins.end()) TakeOff(i);
+    }
+  }
+
+  static std::string ResultLine() {
+    const SceneOverController* panel = Menu().sceneOverController.Get();
+    return panel != nullptr && panel->isShowing() ? panel->wonPanelName->text() : std::string();
+  }
+};
+
+TEST_F(EndToEndTest, ATwoPlayerMatchFromTheHubsCardToItsEnd) {
+  OpenMatchFromTheHub("TwoPlayersButton");
+  EXPECT_EQ(PlayerPrefs::GetInt("P"), 1);
+  EXPECT_TRUE(LocalStorage::getInstance().isFreeStyle);
+
+  // The slider, dragged by its knob, carries the striker along the baseline.
+  StrikerController& first = Striker(TURN::PLAYER_1);
+  platform::Slider& slider = *first.strikerBaseMover->baseMoverSlider;
+  platform::UiSystem::Get().LayoutNow();
+  const platform::Vector2 knob =
+      platform::RectTransformUtility::PivotScreenPosition(*slider.handleRect());
+  harness.Drag(knob, knob + platform::Vector2{200, 0}, 6);
+  harness.StepFrames(3);
+  EXPECT_GT(slider.value(), 0.5f);
+  EXPECT_NEAR(first.transform().position().x, slider.value(), 1e-4f);
+
+  // A drag pots the coin laid at a pocket's mouth: it flies to player 1's black tray.
+  const platform::Vector3 aim = SetUpPot(0);
+  harness.StepFrames(3);
+  Shoot(TURN::PLAYER_1, aim, 1.0f);
+  ASSERT_TRUE(StepUntil([] { return !Coin(0).isCoinActive; }, 3));
+  // A PNG of the match while the coin flies.
+  const std::filesystem::path folder = KV_CARROM_SNAPSHOT_DIR;
+  std::filesystem::create_directories(folder);
+  const std::string picture = (folder / "two_player_mid_match.png").string();
+  harness.StepSeconds(0.6);
+  ASSERT_TRUE(platform::RenderSnapshotPng(harness.engine(), picture, 1080, 1920));
+  EXPECT_GT(kvtest::DistinctColours(picture), 20);
+  ASSERT_TRUE(StepUntilReady());
+  EXPECT_EQ(Players().p1_blacks, 1);
+  EXPECT_EQ(Players().p1BlackText->text(), "1");
+  EXPECT_FALSE(Coin(0).gameObject().activeSelf()) << "landed in the tray and hidden";
+  EXPECT_EQ(Referee().currentPlayerTurn, TURN::PLAYER_1) << "a pot keeps the turn";
+
+  // A time-out passes the turn; player 2 shoots nothing; player 1 is on again.
+  ASSERT_TRUE(StepUntil([] { return Referee().currentPlayerTurn == TURN::PLAYER_2; }, 25));
+  ASSERT_TRUE(StepUntilReady());
+  Shoot(TURN::PLAYER_2, {1, 0, 0}, 0.45f);
+  ASSERT_TRUE(StepUntilReady());
+  ASSERT_EQ(Referee().currentPlayerTurn, TURN::PLAYER_1);
+
+  // Near the end: one black coin left, which player 1 pots to win 10 to 8.
+  KeepOnly({1});
+  Players().p1_blacks = 5;
+  Players().p1_white = 4;
+  Players().p1_hasQueen = true;
+  Players().p2_blacks = 3;
+  Players().p2_white = 5;
+  const platform::Vector3 last = SetUpPot(1);
+  harness.StepFrames(3);
+  Shoot(TURN::PLAYER_1, last, 1.0f);
+  ASSERT_TRUE(StepUntil([] { return LocalStorage::getInstance().isGameOver; }, 10));
+  EXPECT_EQ(Referee().toastController->shownText(), "Game Completed...");
+  const LocalStorage& storage = LocalStorage::getInstance();
+  ASSERT_TRUE(storage.lastGameInfo.has_value());
+  EXPECT_EQ(storage.lastGameInfo->gameMode, GAME_MODE::LOCAL);
+  EXPECT_EQ(storage.lastGameInfo->wonIndex, TURN::PLAYER_1);
+  EXPECT_EQ(storage.gameOverReason, GM_Reason::WON);
+  EXPECT_EQ(PlayerPrefs::GetInt("P"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("W"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("L"), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("s"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("b"), 1);
+
+  // Leaving now, before the result shows, adds no loss.
+  PressEscape();
+  harness.StepSeconds(0.5);
+  TapNamed("LeaveYes");
+  Settle();
+  EXPECT_EQ(ActiveScene(), "MainMenu_Carrom");
+  EXPECT_EQ(PlayerPrefs::GetInt("L"), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("s"), 1);
+  // And the back key there returns to the hub.
+  PressEscape();
+  Settle();
+  EXPECT_EQ(ActiveScene(), "MainMenu");
+}
+
+TEST_F(EndToEndTest, ABlackAndWhiteGameEndsAtTheLastBlackWithWhitesLeft) {
+  OpenMatchFromTheHub("BlackWhiteButton");
+  EXPECT_FALSE(LocalStorage::getInstance().isFreeStyle);
+  EXPECT_FALSE(Players().p1BlackTally->activeSelf()) << "player 1 plays white";
+  EXPECT_TRUE(Players().p1WhiteTally->activeSelf());
+  // One black and two whites left; player 1 (white) pots the black: a wrong colour that
+  // credits player 2 with the last black, which ends the game for player 2.
+  KeepOnly({1, 9, 10});
+  Players().p1_white = 7;
+  Players().p2_blacks = 8;
+  const platform::Vector3 aim = SetUpPot(1);
+  harness.StepFrames(3);
+  Shoot(TURN::PLAYER_1, aim, 1.0f);
+  ASSERT_TRUE(StepUntil([] { return LocalStorage::getInstance().isGameOver; }, 10));
+  EXPECT_EQ(Players().p2_blacks, 9);
+  EXPECT_EQ(LocalStorage::getInstance().lastGameInfo->wonIndex, TURN::PLAYER_2);
+  EXPECT_EQ(PlayerPrefs::GetInt("L"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("s"), 0);
+  harness.StepSeconds(2.2);
+  EXPECT_EQ(ResultLine(), "Player 2 won!");
+  // The back key on the result panel is its Home button.
+  PressEscape();
+  Settle();
+  EXPECT_EQ(ActiveScene(), "MainMenu_Carrom");
+  EXPECT_EQ(ResultLine(), "");
+  EXPECT_EQ(PlayerPrefs::GetInt("L"), 1) << "one result per match";
+}
+
+TEST_F(EndToEndTest, LeavingMidMatchCountsAsALossAndPracticeFromTheMenuKeepsTheTurn) {
+  Open(hub::CoreScene::MainMenu_Carrom);
+  TapNamed("PracticeButton");
+  Settle();
+  ASSERT_TRUE(StepUntilReady());
+  EXPECT_EQ(LocalStorage::getInstance().game_Mode, GAME_MODE::PRACTICE);
+  PlayerPrefs::SetInt("s", 4);
+  Menu().Stats().streaks = 4;
+  PressEscape();
+  harness.StepSeconds(0.5);
+  ASSERT_TRUE(Referee().leavePopup->activeSelf());
+  PressEscape();  // the popup's own back: keep playing
+  harness.StepSeconds(0.5);
+  EXPECT_FALSE(Referee().leavePopup->activeSelf());
+  EXPECT_EQ(ActiveScene(), "Game_Carrom");
+  PressEscape();
+  harness.StepSeconds(0.5);
+  TapNamed("LeaveYes");
+  Settle();
+  EXPECT_EQ(ActiveScene(), "MainMenu_Carrom");
+  EXPECT_EQ(PlayerPrefs::GetInt("L"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("s"), 0);
+  TapNamed("HubButton");
+  Settle();
+  EXPECT_EQ(ActiveScene(), "MainMenu");
+}
+
+}  // namespace
+}  // namespace carrom::carromtest

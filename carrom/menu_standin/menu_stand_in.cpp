@@ -2,6 +2,7 @@
 
 #include "app/profile/tq_stats_data.h"
 #include "carrom/common/local_storage.h"
+#include "carrom/levels/level_campaign.h"
 #include "carrom/menu_standin/data_manager.h"
 #include "carrom/menu_standin/ui_manager.h"
 
@@ -29,6 +30,25 @@ void CarromMenuStandIn::Click_TwoPlayersBlackWhite() {
 
 void CarromMenuStandIn::Click_Practice() {
   StartMatch(GAME_MODE::PRACTICE, true);
+}
+
+void CarromMenuStandIn::StartLevel(LEVEL_FROM campaign) {
+  DataManager* menu = DataManager::instance.Get();
+  if (menu == nullptr) return;
+  LocalStorage& storage = LocalStorage::getInstance();
+  storage.resetLocalStorage();
+  storage.levelFrom = campaign;
+  SetLevelPlaying(campaign, LevelCampaign::Of(campaign).getCurrentLevelOnUI());
+  storage.game_Mode = GAME_MODE::CHALLENGE;
+  if (UI_Manager* home = menu->uiManager.Get()) home->showGameScreen();
+}
+
+void CarromMenuStandIn::Click_BasicLevel() {
+  StartLevel(LEVEL_FROM::ORIGINAL);
+}
+
+void CarromMenuStandIn::Click_AdvancedLevel() {
+  StartLevel(LEVEL_FROM::SKILL_SHOT);
 }
 
 void CarromMenuStandIn::Click_Hub() {

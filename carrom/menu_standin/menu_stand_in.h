@@ -5,19 +5,24 @@
 
 namespace carrom {
 
-// The carrom menu until the full menu comes: three ways into a match and the way back to the
+// The carrom menu until the full menu comes: the ways into a match and the way back to the
 // hub. Each start clears the run's set-up, takes its mode and style, names the second player
-// "Player 2" with a random avatar and opens the match.
+// "Player 2" with a random avatar and opens the match; a level start opens the campaign's
+// open level.
 class CarromMenuStandIn : public platform::Component {
  public:
   void Click_TwoPlayers();
   void Click_TwoPlayersBlackWhite();
   void Click_Practice();
+  // The open level of the basic or the advanced campaign.
+  void Click_BasicLevel();
+  void Click_AdvancedLevel();
   // The hub, through the navigator (also the back key here).
   void Click_Hub();
 
  private:
   void StartMatch(GAME_MODE mode, bool freeStyle);
+  void StartLevel(LEVEL_FROM campaign);
 };
 
 }  // namespace carrom

@@ -1,5 +1,8 @@
 #include "carrom/menu_standin/scene_over_controller.h"
 
+#include <algorithm>
+
+#include "app/profile/tq_stats_data.h"
 #include "carrom/common/local_storage.h"
 #include "carrom/common/player_names.h"
 #include "carrom/menu_standin/data_manager.h"
@@ -31,8 +34,7 @@ void SceneOverController::setGameOver() {
            p1Won ? PlayerOneName() + " beat the computer" : "The computer won this one");
       break;
     case GAME_MODE::CHALLENGE:
-      Show(p1Won ? "Level cleared" : "Level failed",
-           "Level " + std::to_string(storage.lastGameInfo->levelPlayed));
+      showLevel();
       break;
     default:
       break;
@@ -40,6 +42,23 @@ void SceneOverController::setGameOver() {
   if (DataManager* menu = dataManager.Get()) {
     if (PopupManager* popups = menu->popupManager.Get()) popups->hideLoading();
   }
+}
+
+void SceneOverController::showLevel() {
+  const Carrom_LastGameInfo& info = *LocalStorage::getInstance().lastGameInfo;
+  const std::string level = "Level " + std::to_string(info.levelPlayed);
+  if (info.wonIndex != TURN::PLAYER_1) {
+    Show("Level failed", level);
+    return;
+  }
+  const int stars = std::clamp(info.starsEarned, 0, 3);
+  std::string line = level + "  ";
+  for (int i = 0; i < 3; ++i)
+    line += i < stars ? "\u2605" : "\u2606";
+  line += "  +" + std::to_string(std::max(0, info.rewardGot)) + " coins";
+  Show("Level cleared", line);
+  // A replayed level carries no reward; a first clear its campaign's.
+  if (info.rewardGot > 0) hub::TQ_StatsData::SetCoins(hub::TQ_StatsData::Coins() + info.rewardGot);
 }
 
 void SceneOverController::hideGameOver() {

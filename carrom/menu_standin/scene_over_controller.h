@@ -15,7 +15,8 @@ namespace carrom {
 class DataManager;
 
 // The result panel the menu shows over a finished two-player, computer or level match: who
-// won, and Home. (Its star, reward, rematch and next-level parts come with the full menu.)
+// won (a level's stars and reward), and Home. (Its rematch and next-level parts come with the
+// full menu.)
 class SceneOverController : public platform::Component {
  public:
   platform::Handle<platform::GameObject> playerWonPanel;
@@ -26,6 +27,9 @@ class SceneOverController : public platform::Component {
   // By the last game's mode: LOCAL, CPU and CHALLENGE show the panel, other modes none; then
   // the loading popup goes.
   void setGameOver();
+  // A level's result: cleared with its stars and reward, which it credits to the coins, or
+  // failed.
+  void showLevel();
   void hideGameOver();
   void Click_Home();
   void showHomeScreen();

@@ -51,15 +51,19 @@ void BuildMainMenuCarromScene() {
        &CarromMenuStandIn::Click_TwoPlayersBlackWhite, platform::ButtonStyle::Primary},
       {"PracticeButton", "Practice", &CarromMenuStandIn::Click_Practice,
        platform::ButtonStyle::Primary},
+      {"BasicLevelButton", "Basic level", &CarromMenuStandIn::Click_BasicLevel,
+       platform::ButtonStyle::Primary},
+      {"AdvancedLevelButton", "Advanced level", &CarromMenuStandIn::Click_AdvancedLevel,
+       platform::ButtonStyle::Primary},
       {"HubButton", "Hub", &CarromMenuStandIn::Click_Hub, platform::ButtonStyle::Secondary},
   };
-  float y = 0.42f;
+  float y = 0.44f;
   for (const Entry& entry : entries) {
     platform::Button* button =
         platform::MakeButton(canvas, entry.name, entry.label, {}, entry.style);
-    platform::Place(&button->gameObject(), {0.5f, y}, {760, 132});
+    platform::Place(&button->gameObject(), {0.5f, y}, {760, 104});
     platform::BindClick(button, menu, entry.handler);
-    y -= 0.078f;
+    y -= 0.062f;
   }
 }
 

@@ -8,14 +8,14 @@
 
 namespace carrom {
 
-void CarromMenuStandIn::StartMatch(GAME_MODE mode, bool freeStyle) {
+void CarromMenuStandIn::StartMatch(GAME_MODE mode, bool freeStyle, const char* guestName) {
   DataManager* menu = DataManager::instance.Get();
   if (menu == nullptr) return;
   LocalStorage& storage = LocalStorage::getInstance();
   storage.resetLocalStorage();
   storage.game_Mode = mode;
   storage.isFreeStyle = freeStyle;
-  hub::TQ_StatsData::GuestName = "Player 2";
+  hub::TQ_StatsData::GuestName = guestName;
   hub::TQ_StatsData::GuestAvatar = menu->GetRandomAvatar();
   if (UI_Manager* home = menu->uiManager.Get()) home->showGameScreen();
 }
@@ -49,6 +49,10 @@ void CarromMenuStandIn::Click_BasicLevel() {
 
 void CarromMenuStandIn::Click_AdvancedLevel() {
   StartLevel(LEVEL_FROM::SKILL_SHOT);
+}
+
+void CarromMenuStandIn::Click_Computer() {
+  StartMatch(GAME_MODE::CPU, true, "CPU");
 }
 
 void CarromMenuStandIn::Click_Hub() {

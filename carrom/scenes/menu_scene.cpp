@@ -45,6 +45,8 @@ void BuildMainMenuCarromScene() {
     platform::ButtonStyle style;
   };
   const Entry entries[] = {
+      {"ComputerButton", "Computer", &CarromMenuStandIn::Click_Computer,
+       platform::ButtonStyle::Primary},
       {"TwoPlayersButton", "Two players", &CarromMenuStandIn::Click_TwoPlayers,
        platform::ButtonStyle::Primary},
       {"BlackWhiteButton", "Two players: black and white",

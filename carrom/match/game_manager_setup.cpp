@@ -12,6 +12,7 @@
 #include "carrom/match/game_manager.h"
 #include "carrom/match/player_manager.h"
 #include "carrom/menu/data_manager.h"
+#include "carrom/menu/multiplayer_ui_controller.h"
 #include "carrom/menu/popup_manager.h"
 #include "carrom/striker/striker_controller.h"
 #include "platform/audio/audio_source.h"
@@ -84,21 +85,30 @@ void GameManager::configureGame() {
       SetText(players->p1Name, PlayerOneName());
       SetText(players->p2Name, PlayerTwoName());
       SetAvatar(players->profileAvatar1, avatar(ownAvatar), 1);
+      // An opponent index outside the searched list shows the computer's picture.
       const bool known = menu != nullptr && menu->foundPlayerIndex >= 0 &&
                          static_cast<std::size_t>(menu->foundPlayerIndex) < menu->usersList.size();
       SetAvatar(players->profileAvatar2,
                 known ? menu->usersList[static_cast<std::size_t>(menu->foundPlayerIndex)].picture
-                      : avatar(0),
+                      : avatar(-1),
                 1.35f);
     }
     SetShown(rewardPile, true);
     if (platform::Text* pile = rewardPileValue.Get()) {
       CountUp(*pile, storage.roomSelected.has_value() ? storage.roomSelected->roomPrize : 0);
     }
+    if (MultiplayerUiController* chat =
+            menu != nullptr ? menu->multiplayerUiController.Get() : nullptr) {
+      chat->showChatPanel();
+    }
     Invoke("gameStarted", 1, [this] { gameStarted(); });
     return;
   }
   SetShown(rewardPile, false);
+  if (MultiplayerUiController* chat =
+          menu != nullptr ? menu->multiplayerUiController.Get() : nullptr) {
+    chat->hideChatPanel();
+  }
   if (players != nullptr) {
     if (platform::Image* picture = players->profileAvatar2.Get()) {
       picture->transform().SetLocalScale({1, 1, 1});

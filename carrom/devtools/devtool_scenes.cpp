@@ -5,16 +5,18 @@
 #include "carrom/common/board_geometry.h"
 #include "carrom/devtools/devtool_scenes.h"
 #include "carrom/devtools/edit_mode_manager.h"
-#include "carrom/devtools/editor_cards.h"
 #include "carrom/devtools/level_editor_manager.h"
 #include "carrom/devtools/level_generator.h"
 #include "carrom/feedback/object_dragger.h"
 #include "carrom/guide/guide_system.h"
 #include "carrom/levels/level_geometry.h"
 #include "carrom/looks/look_catalogue.h"
+#include "carrom/menu/level_cards.h"
+#include "carrom/menu/menu_build.h"
 #include "carrom/scenes/board_builder.h"
 #include "carrom/scenes/challenge_builder.h"
 #include "carrom/scenes/hud_builder.h"
+#include "carrom/scenes/menu_aside.h"
 #include "carrom/striker/striker_base_mover.h"
 #include "carrom/tutorial/tutorial_scene.h"
 #include "platform/core/camera.h"
@@ -97,34 +99,19 @@ std::function<GameObject*()> DraggableObstacle(int index) {
   };
 }
 
+// The page of twelve cards as a level map draws it, scaled into the band above the board.
 void BuildEditorCards(GameObject* canvas, LevelEditorManager& editor) {
-  GameObject* holderObject = platform::MakeRect(canvas, "LevelCardHolder");
-  platform::Place(holderObject, {0.5f, 1}, {1020, 330}, {0, -300});
-  auto* holder = holderObject->AddComponent<EditorCardHolder>();
+  GameObject* page = platform::MakeRect(canvas, "LevelCardHolder");
+  platform::Place(page, {0.5f, 1}, {1000, 1000}, {0, -340});
+  page->transform().SetLocalScale({0.4f, 0.4f, 1});
+  auto* holder = page->AddComponent<LevelCardHolder>();
+  const platform::Handle<LevelEditorManager> owner(&editor);
   for (int k = 0; k < LevelEditorManager::kCardsPerPage; ++k) {
-    const int column = k % 6;
-    const int row = k / 6;
-    platform::Button* button = platform::MakeButton(holderObject, "LevelCard" + std::to_string(k),
-                                                    "", {}, platform::ButtonStyle::Primary);
-    platform::Place(&button->gameObject(), {0, 1}, {150, 140},
-                    {85 + 170 * static_cast<float>(column), -80 - 165 * static_cast<float>(row)});
-    auto* card = button->gameObject().AddComponent<EditorCardBtn>();
-    card->button = button;
-    card->levelNumber = button->gameObject().GetComponentInChildren<platform::Text>(true);
-    platform::Image* lock =
-        platform::MakeIcon(&button->gameObject(), "Lock", platform::IconKind::Lock, Theme::kScrim);
-    platform::Place(&lock->gameObject(), {1, 0}, {44, 44}, {-26, 26});
-    lock->SetRaycastTarget(false);
-    card->lockImage = &lock->gameObject();
-    platform::Handle<EditorCardBtn> cardHandle(card);
-    platform::Handle<LevelEditorManager> editorHandle(&editor);
-    button->onClick.Subscribe([cardHandle, editorHandle] {
-      EditorCardBtn* live = cardHandle.Get();
-      LevelEditorManager* owner = editorHandle.Get();
-      if (live != nullptr && owner != nullptr) owner->showLevelLayout(*live);
+    LevelCardBtn* card = menu_build::LevelCard(page, "Editor", k, [owner](LevelCardBtn& tapped) {
+      if (LevelEditorManager* live = owner.Get()) live->showLevelLayout(tapped);
     });
+    card->gameObject().SetActive(false);
     holder->levelCardsList.emplace_back(card);
-    button->gameObject().SetActive(false);
   }
   editor.levelCardHolder = holder;
 }
@@ -263,6 +250,7 @@ void BuildTuningPanel(GameObject* canvas, EditModeManager& tuning) {
 }  // namespace
 
 void BuildLevelEditorScene() {
+  PutMenuAsideIfAny();
   BuildBoard(BoardStrikers::Empty);
   GameObject* canvas = platform::MakeCanvas("LevelEditorCanvas", 10);
   auto* editor =
@@ -282,6 +270,7 @@ void BuildLevelEditorScene() {
 }
 
 void BuildLevelGeneratorScene() {
+  PutMenuAsideIfAny();
   BuildBoard(BoardStrikers::Empty);
   GameObject* canvas = platform::MakeCanvas("LevelGeneratorCanvas", 10);
   auto* generator = platform::CreateGameObject("LevelGenerator")->AddComponent<LevelGenerator>();
@@ -314,6 +303,7 @@ void BuildLevelGeneratorScene() {
 }
 
 void BuildPhysicsTuningScene() {
+  PutMenuAsideIfAny();
   const scene_parts::Board board = BuildBoard(BoardStrikers::Free);
   GameObject* canvas = platform::MakeCanvas("PhysicsTuningCanvas", 10);
   // Player 1's striker shoots as in the tutorial, without its tasks; player 2's rests on its

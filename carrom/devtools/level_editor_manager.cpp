@@ -4,7 +4,8 @@
 #include <string>
 
 #include "carrom/devtools/developer_file.h"
-#include "carrom/devtools/editor_cards.h"
+#include "carrom/menu/campaign_map.h"
+#include "carrom/menu/level_cards.h"
 #include "platform/assets/resources.h"
 #include "platform/core/engine_local.h"
 #include "platform/core/game_object.h"
@@ -16,15 +17,6 @@ namespace carrom {
 namespace {
 
 constexpr const char* kBasicList = "carrom/D11AUG2019_CARROM";
-
-std::string LastPageText(int progress) {
-  const int page = progress / LevelEditorManager::kCardsPerPage + 1;
-  return (progress < 108 ? "Last Page: 0" : "Last Page: ") + std::to_string(page);
-}
-
-std::string CurrentPageText(int page) {
-  return (page + 1 <= 9 ? "Current Page: 0" : "Current Page: ") + std::to_string(page + 1);
-}
 
 // The codes the level lists' reader gives the colours: 0 places a white coin, 1 a black one.
 // The tool's constants say the opposite; writing them would turn a level's colours round each
@@ -92,12 +84,12 @@ void LevelEditorManager::incrementCurrentLevelOn() {
 
 void LevelEditorManager::DrawPage(int cards) {
   const int progress = std::max(0, getCurrentLevelOn());
-  if (EditorCardHolder* holder = levelCardHolder.Get()) {
+  if (LevelCardHolder* holder = levelCardHolder.Get()) {
     holder->hideLevelBtns();
     holder->levelOn_Global = progress;
     holder->levelsStartIndex = currentSetSelected * kCardsPerPage;
     holder->totalLevelsToDraw = cards;
-    holder->setLevelsUI();
+    holder->setLevelsUI(LEVEL_FROM::ORIGINAL);
   }
   if (platform::Text* text = currentSetOnTxt.Get()) text->SetText(LastPageText(progress));
   if (platform::Text* text = currentSetSelectedTxt.Get())
@@ -130,7 +122,7 @@ void LevelEditorManager::nextLevelAction() {
   DrawPage(std::min(kCardsPerPage, count - currentSetSelected * kCardsPerPage));
 }
 
-void LevelEditorManager::showLevelLayout(EditorCardBtn& card) {
+void LevelEditorManager::showLevelLayout(LevelCardBtn& card) {
   clearSpawnLists();
   selectedLevel = card.ShownNumber();
   setCoinsForChallege();

@@ -16,8 +16,8 @@ class Text;
 
 namespace carrom {
 
-class EditorCardHolder;
-class EditorCardBtn;
+class LevelCardBtn;
+class LevelCardHolder;
 
 // The developer's level editor: shows the packaged basic list page by page, lays a chosen level
 // out on the board, lets pieces be added and dragged, and appends the layout as one level-list
@@ -45,7 +45,7 @@ class LevelEditorManager : public platform::Component {
   using PieceMaker = std::function<platform::GameObject*()>;
   PieceMaker coinWhite_prefab, coinBlack_prefab, coinQueen_prefab;
   PieceMaker osp1_prefab, osp2_prefab, osp3_prefab, osq1_prefab, osq2_prefab, osq3_prefab;
-  platform::Handle<EditorCardHolder> levelCardHolder;
+  platform::Handle<LevelCardHolder> levelCardHolder;
   platform::Handle<platform::Text> currentSetOnTxt;
   platform::Handle<platform::Text> currentSetSelectedTxt;
   // Not read.
@@ -64,7 +64,7 @@ class LevelEditorManager : public platform::Component {
 
   void previousLevelAction();
   void nextLevelAction();
-  void showLevelLayout(EditorCardBtn& card);
+  void showLevelLayout(LevelCardBtn& card);
   void spawnCoinBlack();
   void spawnCoinWhite();
   void spawnCoinQueen();

@@ -5,6 +5,7 @@
 #include "carrom/scenes/board_builder.h"
 #include "carrom/scenes/carrom_scenes.h"
 #include "carrom/scenes/hud_builder.h"
+#include "carrom/scenes/menu_aside.h"
 #include "carrom/striker/striker_base_mover.h"
 #include "carrom/tutorial/striker_controller_basic.h"
 #include "carrom/tutorial/tutorial_manager.h"
@@ -102,6 +103,7 @@ StrikerControllerBasic* WireBasicStriker(const scene_parts::Board& board,
 }
 
 void BuildTutorialCarromScene() {
+  PutMenuAsideIfAny();
   scene_parts::Board board = BuildBoard(BoardStrikers::Tutorial);
   GameObject* canvas = platform::MakeCanvas("TutorialCanvas", 10);
   auto* tutorial = platform::CreateGameObject("TutorialManager")->AddComponent<TutorialManager>();

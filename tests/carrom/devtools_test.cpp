@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "app/frame/frame_rate_manager.h"
+#include "app/launch/app_main.h"
 #include "carrom/common/physics_materials.h"
 #include "carrom/devtools/developer_file.h"
 #include "carrom/devtools/edit_mode_manager.h"
-#include "carrom/devtools/editor_cards.h"
 #include "carrom/devtools/level_editor_manager.h"
 #include "carrom/devtools/level_generator.h"
 #include "carrom/levels/level_list.h"
+#include "carrom/menu/level_cards.h"
+#include "carrom/scenes/carrom_scenes.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/physics/physic_material.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "tests/carrom/carrom_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace carrom::carromtest {
 namespace {
@@ -206,6 +209,19 @@ TEST_F(GeneratorTest, AnUnwritableFileIsLoggedAndTheLinesAreKept) {
   EXPECT_EQ(generator.challengeRowData.size(), 1296u);
 }
 
+// The program itself, opened on the generator's scene for a second, headless.
+TEST(DeveloperSceneCommandTest, TheGeneratorSceneLeavesItsStartUpBatchInTheDataFolder) {
+  hub::SetGameInstaller(InstallCarrom);
+  kvtest::TempDir data;
+  EXPECT_EQ(hub::RunKivanta({"--scene", "LevelGenerator_Carrom", "--headless", "--run-for", "1",
+                             "--data-dir", data.path()}),
+            0);
+  hub::SetGameInstaller({});
+  const std::string text = Text(data.File(LevelGenerator::FILE_NAME_TO_SAVE));
+  EXPECT_EQ(Split(text, '\n').size(), 996u);
+  EXPECT_EQ(ReadLevelList(text).Count(), 996) << "every line reads whole";
+}
+
 class EditorTest : public CarromTest {
  public:
   void OpenTool(const std::string& name) {
@@ -215,8 +231,8 @@ class EditorTest : public CarromTest {
   static LevelEditorManager& Editor() {
     return *GameObject::Find("LevelEditorManager")->GetComponent<LevelEditorManager>();
   }
-  static std::vector<EditorCardBtn*> ShownCards() {
-    std::vector<EditorCardBtn*> shown;
+  static std::vector<LevelCardBtn*> ShownCards() {
+    std::vector<LevelCardBtn*> shown;
     for (const auto& card : Editor().levelCardHolder.Get()->levelCardsList) {
       if (card.Get()->gameObject().activeSelf()) shown.push_back(card.Get());
     }
@@ -235,7 +251,7 @@ TEST_F(EditorTest, ALevelLaidOutEditedAndSavedReadsBackWithItsColoursAndPlaces) 
   EXPECT_EQ(Page(), "Current Page: 01");
   EXPECT_EQ(editor.currentSetOnTxt.Get()->text(), "Last Page: 01");
 
-  TapNamed("LevelCard0");  // card 1 lays out entry 1
+  TapNamed("EditorCard1");  // card 1 lays out entry 1
   const LevelLayouts& lists = LevelEditorManager::Lists();
   const std::size_t coins = lists.blackCoins[1].size() + lists.whiteCoins[1].size();
   ASSERT_EQ(editor.coinSpawnList.size(), coins);
@@ -320,7 +336,7 @@ TEST_F(EditorTest, PagesStopAtTheLastLevelAndTheCardPastTheListOpensEmpty) {
   platform::PlayerPrefs::SetInt("LEVEL_CREATED", 23);
   editor.showCurrentLevelUI();
   harness.Step();
-  const std::vector<EditorCardBtn*> cards = ShownCards();
+  const std::vector<LevelCardBtn*> cards = ShownCards();
   ASSERT_EQ(cards.size(), 12u);
   EXPECT_EQ(cards.back()->ShownNumber(), 24);
   Tap(&cards.back()->gameObject());

@@ -2,19 +2,15 @@
 
 #include "app/navigation/yv_scene_manager.h"
 #include "carrom/common/carrom_sound.h"
+#include "carrom/feedback/popup_motion.h"
 #include "carrom/match/toast_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
-#include "platform/tween/transform_tweens.h"
 #include "platform/ui/sprite_burst.h"
 #include "platform/ui/text.h"
 
 namespace carrom {
 namespace {
-
-platform::Transform* Bg(platform::GameObject& popup) {
-  return popup.transform().Find("Bg");
-}
 
 void Show(const platform::Handle<platform::GameObject>& object, bool shown) {
   if (platform::GameObject* live = object.Get()) live->SetActive(shown);
@@ -34,28 +30,11 @@ void TutorialManager::playOneShotAudio(const platform::AudioClipHandle& clip, fl
 }
 
 void TutorialManager::animatePopupTowardsScreen(platform::GameObject& popup) {
-  popup.SetActive(true);
-  platform::Transform* bg = Bg(popup);
-  if (bg == nullptr) return;
-  platform::DOKill(*bg);
-  bg->SetLocalScale({0, 0, 0});
-  platform::DOScale(*bg, 1, 0.3f).SetEase(platform::Ease::InOutBack);
-  playOneShotAudio(sfx_ShowPopup, 1);
+  if (PopupIn(popup)) playOneShotAudio(sfx_ShowPopup, 1);
 }
 
 void TutorialManager::animatePopupAwayFromScreen(platform::GameObject& popup) {
-  platform::Transform* bg = Bg(popup);
-  if (bg == nullptr) return;
-  playOneShotAudio(sfx_HidePopup, 1);
-  platform::DOKill(*bg);
-  platform::Handle<platform::GameObject> target(&popup);
-  platform::Tweens::NewSequence()
-      .Append(platform::DOScale(*bg, 1.1f, 0.1f))
-      .Append(platform::DOScale(*bg, 0, 0.2f))
-      .AppendCallback([target] {
-        if (platform::GameObject* live = target.Get()) live->SetActive(false);
-      })
-      .SetLink(popup);
+  if (PopupOut(popup)) playOneShotAudio(sfx_HidePopup, 1);
 }
 
 void TutorialManager::showIntro() {

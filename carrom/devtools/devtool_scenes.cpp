@@ -38,6 +38,13 @@ using platform::GameObject;
 using platform::Vector2;
 namespace Theme = platform::Theme;
 
+// The band between the board and the banner at the bottom of the screen: spot i of a grid
+// `columns` across and three rows down.
+Vector2 BandSpot(int i, int columns) {
+  const float x = (static_cast<float>(i % columns) + 0.5f) / static_cast<float>(columns);
+  return {x, 0.213f - 0.049f * static_cast<float>(i / columns)};
+}
+
 // Where a spawned piece appears: the board's middle, for the developer to drag away.
 constexpr platform::Vector3 kSpawnSpot{0, board::kCoinRadius, 0};
 
@@ -46,10 +53,10 @@ void BackToCarromMenu() {
 }
 
 platform::Text* Label(GameObject* parent, const std::string& name, const std::string& text,
-                      float size, Vector2 anchor, Vector2 box, Vector2 offset = {}) {
-  platform::Text* label = platform::MakeText(parent, name, text, size, Color::White());
+                      float size, Vector2 anchor, Vector2 box, Color color = Theme::kText) {
+  platform::Text* label = platform::MakeText(parent, name, text, size, color);
   label->SetAlignment(platform::TextAnchor::MiddleCenter);
-  platform::Place(&label->gameObject(), anchor, box, offset);
+  menu_build::Centre(&label->gameObject(), anchor, box);
   return label;
 }
 
@@ -57,7 +64,7 @@ platform::Button* SmallButton(GameObject* parent, const std::string& name, const
                               Vector2 anchor, Vector2 size, std::function<void()> onClick,
                               platform::ButtonStyle style = platform::ButtonStyle::Secondary) {
   platform::Button* button = platform::MakeButton(parent, name, text, std::move(onClick), style);
-  platform::Place(&button->gameObject(), anchor, size);
+  menu_build::Centre(&button->gameObject(), anchor, size);
   return button;
 }
 
@@ -102,8 +109,8 @@ std::function<GameObject*()> DraggableObstacle(int index) {
 // The page of twelve cards as a level map draws it, scaled into the band above the board.
 void BuildEditorCards(GameObject* canvas, LevelEditorManager& editor) {
   GameObject* page = platform::MakeRect(canvas, "LevelCardHolder");
-  platform::Place(page, {0.5f, 1}, {1000, 1000}, {0, -340});
-  page->transform().SetLocalScale({0.4f, 0.4f, 1});
+  platform::Place(page, {0.5f, 1}, {1000, 1000}, {0, -130});
+  page->transform().SetLocalScale({0.28f, 0.28f, 1});
   auto* holder = page->AddComponent<LevelCardHolder>();
   const platform::Handle<LevelEditorManager> owner(&editor);
   for (int k = 0; k < LevelEditorManager::kCardsPerPage; ++k) {
@@ -133,41 +140,37 @@ void BuildEditorButtons(GameObject* canvas, LevelEditorManager& editor) {
       {"SpawnOSQ2", "Square M", &LevelEditorManager::spawnOSQ2},
       {"SpawnOSQ3", "Square L", &LevelEditorManager::spawnOSQ3},
   };
-  for (int i = 0; i < 9; ++i) {
-    const float x = 0.2f + 0.3f * static_cast<float>(i % 3);
-    const float y = 0.205f - 0.055f * static_cast<float>(i / 3);
-    platform::Button* button =
-        SmallButton(canvas, spawns[i].name, spawns[i].label, {x, y}, {300, 90}, {});
-    platform::BindClick(button, &editor, spawns[i].handler);
-  }
   const Spawn actions[] = {
       {"ClearLayout", "Clear", &LevelEditorManager::clearLayout},
       {"SaveLevel", "Save", &LevelEditorManager::saveLevelToFile},
       {"SkipLevel", "Skip", &LevelEditorManager::skipLevel},
   };
-  for (int i = 0; i < 3; ++i) {
-    platform::Button* button = SmallButton(
-        canvas, actions[i].name, actions[i].label, {0.2f + 0.3f * static_cast<float>(i), 0.04f},
-        {300, 100}, {}, i == 1 ? platform::ButtonStyle::Primary : platform::ButtonStyle::Secondary);
-    platform::BindClick(button, &editor, actions[i].handler);
+  // Four across and three down in the band between the board and the banner.
+  for (int i = 0; i < 12; ++i) {
+    const Spawn& entry = i < 9 ? spawns[i] : actions[i - 9];
+    platform::Button* button =
+        SmallButton(canvas, entry.name, entry.label, BandSpot(i, 4), {250, 76}, {},
+                    i == 10 ? platform::ButtonStyle::Primary : platform::ButtonStyle::Secondary);
+    platform::BindClick(button, &editor, entry.handler);
   }
   platform::BindClick(SmallButton(canvas, "PrevPage", "Prev", {0.12f, 0.955f}, {200, 90}, {}),
                       &editor, &LevelEditorManager::previousLevelAction);
   platform::BindClick(SmallButton(canvas, "NextPage", "Next", {0.88f, 0.955f}, {200, 90}, {}),
                       &editor, &LevelEditorManager::nextLevelAction);
   editor.currentSetOnTxt =
-      Label(canvas, "CurrentSetOnTxt", "", Theme::kBody, {0.5f, 0.97f}, {500, 60});
+      Label(canvas, "CurrentSetOnTxt", "", Theme::kBody, {0.5f, 0.98f}, {500, 50});
   editor.currentSetSelectedTxt =
-      Label(canvas, "CurrentSetSelectedTxt", "", Theme::kBody, {0.5f, 0.94f}, {500, 60});
+      Label(canvas, "CurrentSetSelectedTxt", "", Theme::kBody, {0.5f, 0.955f}, {500, 50});
 }
 
 // A labelled slider of the tuning panel, its value label to its right.
 platform::Slider* TuningSlider(GameObject* panel, const std::string& name, const std::string& text,
                                float y, float min, float max, platform::Text** valueLabel) {
-  Label(panel, name + "Label", text, Theme::kBody, {0.16f, y}, {300, 70});
+  Label(panel, name + "Label", text, Theme::kBody, {0.17f, y}, {300, 70}, Color::White());
   platform::Slider* slider = platform::MakeSlider(panel, name, min, max, min);
-  platform::Place(&slider->gameObject(), {0.55f, y}, {480, 70});
-  *valueLabel = Label(panel, name + "Value", "", Theme::kBody, {0.9f, y}, {160, 70});
+  menu_build::Centre(&slider->gameObject(), {0.57f, y}, {480, 70});
+  *valueLabel =
+      Label(panel, name + "Value", "", Theme::kBody, {0.9f, y}, {160, 70}, Color::White());
   return slider;
 }
 
@@ -183,9 +186,10 @@ void BuildTuningPanel(GameObject* canvas, EditModeManager& tuning) {
   platform::Image* panel =
       platform::MakePanel(canvas, "EditPanel", Color::FromBytes(16, 22, 40, 235),
                           platform::Sprite::RoundedRect(Theme::kRadiusLarge));
-  platform::Place(&panel->gameObject(), {0.5f, 0.5f}, {1040, 1500});
+  menu_build::Centre(&panel->gameObject(), {0.5f, 0.5f}, {1040, 1500});
   GameObject* card = &panel->gameObject();
-  tuning.headerText = Label(card, "HeaderText", "", Theme::kTitle, {0.5f, 0.95f}, {900, 90});
+  tuning.headerText =
+      Label(card, "HeaderText", "", Theme::kTitle, {0.5f, 0.95f}, {900, 90}, Color::White());
   struct Target {
     const char* name;
     const char* label;
@@ -263,7 +267,6 @@ void BuildLevelEditorScene() {
                                                  &editor->osq2_prefab, &editor->osq3_prefab};
   for (int i = 0; i < 6; ++i)
     *obstacles[i] = DraggableObstacle(i);
-  Label(canvas, "Title", "Level editor", Theme::kTitle, {0.5f, 0.905f}, {900, 70});
   BuildEditorCards(canvas, *editor);
   BuildEditorButtons(canvas, *editor);
   hub::AddSceneBackAction(BackToCarromMenu);

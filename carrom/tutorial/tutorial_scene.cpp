@@ -42,14 +42,14 @@ void BuildHint(GameObject* canvas, TutorialManager& tutorial) {
 GameObject* Helper(GameObject* canvas, const std::string& name, const std::string& caption,
                    platform::Vector2 anchor, platform::IconKind icon) {
   GameObject* holder = platform::MakeRect(canvas, name);
-  platform::Place(holder, anchor, {420, 200});
+  platform::Place(holder, anchor, {800, 200});
   platform::Image* arrow = platform::MakeIcon(holder, "Arrow", icon, Theme::kAccent);
   platform::Place(&arrow->gameObject(), {0.5f, 1}, {110, 110}, {0, -55});
   arrow->SetRaycastTarget(false);
   platform::Text* text =
       platform::MakeText(holder, "Caption", caption, Theme::kBody, platform::Color::White());
   text->SetAlignment(platform::TextAnchor::MiddleCenter);
-  platform::Place(&text->gameObject(), {0.5f, 0}, {420, 70}, {0, 35});
+  platform::Place(&text->gameObject(), {0.5f, 0}, {800, 70}, {0, 35});
   holder->SetActive(false);
   return holder;
 }

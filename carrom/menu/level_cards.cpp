@@ -25,7 +25,8 @@ int LevelCardBtn::ShownNumber() const {
   int number = -1;
   const auto result = std::from_chars(shown.data(), shown.data() + shown.size(), number);
   if (result.ec != std::errc() || result.ptr != shown.data() + shown.size()) return -1;
-  return number;
+  // Level numbers start at 1.
+  return number >= 1 ? number : -1;
 }
 
 void LevelCardHolder::hideLevelBtns() {

@@ -29,7 +29,8 @@ class LevelCardBtn : public platform::Component {
   platform::Handle<platform::GameObject> star3Holder;
   platform::Handle<platform::Button> button;
 
-  // The number the card shows, read back from its text; -1 when it holds none.
+  // The level number the card shows, read back from its text; -1 when it holds none (anything
+  // but a whole number from 1).
   int ShownNumber() const;
 };
 

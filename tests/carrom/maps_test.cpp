@@ -212,6 +212,24 @@ TEST_F(MapsTest, TheProgressBarAndTheNextLevelLabelFollowTheCampaign) {
   EXPECT_FALSE(advanced.infoView->activeSelf());
 }
 
+TEST_F(MapsTest, ACardsNumberIsReadBackFromItsText) {
+  CampaignMap& map = OpenBasic(5, 30);
+  LevelCardBtn& card = *map.levelCardHolder->levelCardsList.front().Get();
+  platform::Text& text = *card.levelNumber->GetComponentInChildren<platform::Text>(true);
+  const std::pair<const char*, int> rows[] = {{"12", 12}, {"1", 1},           {"0", -1},
+                                              {"-3", -1}, {"7a", -1},         {"", -1},
+                                              {" 4", -1}, {"99999999999", -1}};
+  for (const auto& [shown, number] : rows) {
+    text.SetText(shown);
+    EXPECT_EQ(card.ShownNumber(), number) << shown;
+  }
+  hub::TQ_StatsData::SetLevelOnTemp(-1);
+  text.SetText("-3");
+  map.launchLevelBtnAction(card);
+  EXPECT_EQ(hub::TQ_StatsData::LevelOnTemp(), -1) << "a card without a number opens nothing";
+  EXPECT_FALSE(map.whichTargetView->gameObject().activeSelf());
+}
+
 TEST_F(MapsTest, PageSlidesEndInTheMiddle) {
   CampaignMap& map = OpenBasic(0, 30);
   map.hidePrevLevelHolder();

@@ -11,11 +11,11 @@
 #include "carrom/menu/campaign_source.h"
 #include "carrom/menu/data_manager.h"
 #include "carrom/menu/menu_bars.h"
-#include "carrom/menu/which_target_view.h"
 #include "carrom/menu/popup_manager.h"
 #include "carrom/menu/scene_over_controller.h"
 #include "carrom/menu/share_dialog_android.h"
 #include "carrom/menu/ui_manager.h"
+#include "carrom/menu/which_target_view.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/game_object.h"
@@ -38,14 +38,6 @@ class MenuFlowTest : public CarromTest {
     Settle();
     ASSERT_EQ(ActiveScene(), "MainMenu_Carrom");
     harness.StepSeconds(0.6);
-  }
-
-  void Snapshot(const std::string& name) {
-    const std::filesystem::path folder = KV_CARROM_SNAPSHOT_DIR;
-    std::filesystem::create_directories(folder);
-    const std::string picture = (folder / name).string();
-    ASSERT_TRUE(platform::RenderSnapshotPng(harness.engine(), picture, 1080, 1920));
-    EXPECT_GT(kvtest::DistinctColours(picture), 12) << name;
   }
 
   static bool Shown(const std::string& name) { return GameObject::Find(name) != nullptr; }

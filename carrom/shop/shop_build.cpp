@@ -174,8 +174,8 @@ Vector2 SixAnchor(int slot) {
 
 void BuildBoards(GameObject* scroll, ShopManager& shop) {
   for (int c = 0; c < kSixCards; ++c) {
-    auto* card = TierCard<ShopBoardCard>(ContentRoot(scroll), "BoardCard" + std::to_string(c + 1),
-                                         860);
+    auto* card =
+        TierCard<ShopBoardCard>(ContentRoot(scroll), "BoardCard" + std::to_string(c + 1), 860);
     int slot = 0;
     for (platform::Handle<BoardItem>* handle : card->Items()) {
       auto* item = ItemFace<BoardItem>(&card->gameObject(), "BoardItem" + std::to_string(slot + 1),
@@ -192,8 +192,8 @@ void BuildBoards(GameObject* scroll, ShopManager& shop) {
 
 void BuildPucks(GameObject* scroll, ShopManager& shop) {
   for (int c = 0; c < kSixCards; ++c) {
-    auto* card = TierCard<ShopPucksCard>(ContentRoot(scroll), "PuckCard" + std::to_string(c + 1),
-                                         860);
+    auto* card =
+        TierCard<ShopPucksCard>(ContentRoot(scroll), "PuckCard" + std::to_string(c + 1), 860);
     int slot = 0;
     for (platform::Handle<PuckItem>* handle : card->Items()) {
       auto* item = ItemFace<PuckItem>(&card->gameObject(), "PuckItem" + std::to_string(slot + 1),

@@ -9,6 +9,7 @@
 #include "carrom/menu/multiplayer_script.h"
 #include "carrom/menu/popup_manager.h"
 #include "carrom/menu/ui_manager.h"
+#include "carrom/shop/boards_build.h"
 #include "carrom/shop/shop_build.h"
 #include "platform/device/application.h"
 #include "platform/ui/button.h"
@@ -218,7 +219,7 @@ void BuildLaterScreens(GameObject* root, DataManager& menu) {
   elite->type = ONLINE_MODE::ELITE_CLUB;
   menu.eliteMultiplayerScript = elite;
   menu.findingOpponent = View(root, "FindingOpponentView")->AddComponent<FindingOpponent>();
-  menu.boardsManager = View(root, "BoardsManagerView")->AddComponent<BoardsManager>();
+  BuildBoardsManagerView(root, menu);
 }
 
 }  // namespace

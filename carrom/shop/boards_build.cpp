@@ -95,12 +95,14 @@ void BuildBoardLookButtons(GameObject* infoCard, GameManager& referee) {
         if (DataManager* menu = DataManager::instance.Get()) menu->showBoardsManager();
       },
       platform::ButtonStyle::Secondary);
-  platform::Place(&looks->gameObject(), {0.27f, 0}, {360, 100}, {0, 180});
+  platform::Place(&looks->gameObject(), {0.27f, 0}, {350, 90}, {0, 175});
+  platform::RectOf(&looks->gameObject()).SetPivot({0.5f, 0});
   platform::Button* toggle =
       platform::MakeButton(infoCard, "ToggleBoardRenderer", "Show look",
                            platform::WeakCall(&referee, &GameManager::toggleBoardRenderer),
                            platform::ButtonStyle::Secondary);
-  platform::Place(&toggle->gameObject(), {0.73f, 0}, {360, 100}, {0, 180});
+  platform::Place(&toggle->gameObject(), {0.73f, 0}, {350, 90}, {0, 175});
+  platform::RectOf(&toggle->gameObject()).SetPivot({0.5f, 0});
 }
 
 }  // namespace carrom

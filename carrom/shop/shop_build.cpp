@@ -80,7 +80,7 @@ Item* ItemFace(GameObject* card, const std::string& name, Vector2 anchor, Vector
 }
 
 platform::Text* PriceText(ShopItemBase& item) {
-  return Words(item.price.Get(), "PriceText", "0", {0.6f, 0.5f}, {160, 56}, Theme::kBody,
+  return Words(item.price.Get(), "PriceText", "0", {0.62f, 0.5f}, {140, 56}, Theme::kCaption,
                Color::White());
 }
 

@@ -7,10 +7,12 @@
 #include "carrom/common/local_storage.h"
 #include "carrom/common/player_names.h"
 #include "carrom/feedback/cheers_manager.h"
+#include "carrom/levels/challenge_top_bar.h"
 #include "carrom/looks/color_manager.h"
 #include "carrom/match/game_manager.h"
 #include "carrom/match/player_manager.h"
 #include "carrom/menu/data_manager.h"
+#include "carrom/menu/multiplayer_ui_controller.h"
 #include "carrom/menu/popup_manager.h"
 #include "carrom/striker/striker_controller.h"
 #include "platform/audio/audio_source.h"
@@ -83,21 +85,30 @@ void GameManager::configureGame() {
       SetText(players->p1Name, PlayerOneName());
       SetText(players->p2Name, PlayerTwoName());
       SetAvatar(players->profileAvatar1, avatar(ownAvatar), 1);
+      // An opponent index outside the searched list shows the computer's picture.
       const bool known = menu != nullptr && menu->foundPlayerIndex >= 0 &&
                          static_cast<std::size_t>(menu->foundPlayerIndex) < menu->usersList.size();
       SetAvatar(players->profileAvatar2,
                 known ? menu->usersList[static_cast<std::size_t>(menu->foundPlayerIndex)].picture
-                      : avatar(0),
+                      : avatar(-1),
                 1.35f);
     }
     SetShown(rewardPile, true);
     if (platform::Text* pile = rewardPileValue.Get()) {
       CountUp(*pile, storage.roomSelected.has_value() ? storage.roomSelected->roomPrize : 0);
     }
+    if (MultiplayerUiController* chat =
+            menu != nullptr ? menu->multiplayerUiController.Get() : nullptr) {
+      chat->showChatPanel();
+    }
     Invoke("gameStarted", 1, [this] { gameStarted(); });
     return;
   }
   SetShown(rewardPile, false);
+  if (MultiplayerUiController* chat =
+          menu != nullptr ? menu->multiplayerUiController.Get() : nullptr) {
+    chat->hideChatPanel();
+  }
   if (players != nullptr) {
     if (platform::Image* picture = players->profileAvatar2.Get()) {
       picture->transform().SetLocalScale({1, 1, 1});
@@ -105,11 +116,16 @@ void GameManager::configureGame() {
   }
   switch (storage.game_Mode) {
     case GAME_MODE::CHALLENGE:
-      // The level layout (not built yet) would place the level's pieces and open the level.
       SetScale(topBarLocal, 0);
       SetScale(topBarChallenges, 1);
-      isGamePaused = false;
-      isGameStarting = false;
+      if (platform::GameObject* bar = topBarChallenges.Get()) {
+        challengeTopBar = bar->GetComponent<ChallengeTopBar>();
+      }
+      if (storage.levelFrom == LEVEL_FROM::SKILL_SHOT) {
+        setCoinsForSkillShot();
+      } else {
+        setCoinsForChallege();
+      }
       return;
     case GAME_MODE::PRACTICE:
       SetScale(topBarLocal, 0);

@@ -11,9 +11,7 @@
 namespace carrom {
 namespace {
 
-void SetActive(const platform::Handle<platform::GameObject>& object, bool active) {
-  if (platform::GameObject* live = object.Get()) live->SetActive(active);
-}
+using platform::SetActive;
 
 }  // namespace
 

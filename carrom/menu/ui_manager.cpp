@@ -93,6 +93,8 @@ void UI_Manager::blackWhiteSelected() {
 }
 
 void UI_Manager::showGameScreen() {
+  // The rate-us question belongs to the way home: a match started before it came leaves it.
+  CancelInvoke("rateUsCheck");
   DataManager* menu = dataManager.Get();
   if (menu != nullptr) {
     menu->hideALL();
@@ -121,7 +123,7 @@ void UI_Manager::showHomeScreen() {
   game_state = GAME_STATE::HOME;
   playMenuMusic();
   if (menu != nullptr) {
-    if (MultiplayerUiController* chat = menu->multiplayerUiController.Get()) chat->hideChatBox();
+    if (MultiplayerUiController* chat = menu->multiplayerUiController.Get()) chat->hideChatPanel();
   }
 }
 

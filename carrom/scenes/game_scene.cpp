@@ -11,8 +11,11 @@
 #include "carrom/match/player_manager.h"
 #include "carrom/menu/data_manager.h"
 #include "carrom/menu/scene_markers.h"
+#include "carrom/menu/ui_manager.h"
 #include "carrom/scenes/board_builder.h"
 #include "carrom/scenes/carrom_scenes.h"
+#include "carrom/scenes/challenge_builder.h"
+#include "carrom/scenes/computer_parts_builder.h"
 #include "carrom/scenes/hud_builder.h"
 #include "carrom/shop/boards_build.h"
 #include "carrom/striker/striker_base_mover.h"
@@ -138,13 +141,15 @@ void WireStrikers(GameManager& referee, const Board& board, const Hud& hud) {
 }  // namespace
 
 void BuildGameCarromScene() {
-  // A match opened without the menu gets one, its screens and bars hidden as a match start
-  // leaves them.
-  const bool menuIsNew = !DataManager::instance;
+  // However the match is opened (a match opened directly makes the menu when it is missing),
+  // the menu's screens and bars are hidden and its music stops, as a match start leaves them.
   DataManager& menu = EnsureDataManager();
-  if (menuIsNew) {
-    menu.hideTopBar();
-    menu.hideBottomBar();
+  menu.hideALL();
+  menu.hideTopBar();
+  menu.hideBottomBar();
+  if (UI_Manager* home = menu.uiManager.Get()) {
+    home->game_state = GAME_STATE::PLAYING;
+    home->playMenuMusic();
   }
   const GAME_MODE mode = LocalStorage::getInstance().game_Mode;
 
@@ -172,12 +177,14 @@ void BuildGameCarromScene() {
   WireCoins(board, hud, *referee);
   WireLooks(*looks, board, hud);
   WireStrikers(*referee, board, hud);
+  booster->strikerController1 = board.strikers[0].controller;
+  booster->strikerController2 = board.strikers[1].controller;
+  computer_parts::BuildBooster(*hud.mainPanel, *booster);
   referee->mainCamera = board.camera;
   referee->boardRender = BuildBoardRenderer(2 * board::kFrame);
   referee->mainPanel = hud.mainPanel;
   referee->topBarLocal = hud.topBarLocal;
   referee->topBarChallenges = hud.topBarChallenges;
-  referee->challengeTopBar = hud.topBarChallenges;
   referee->player1Complete = hud.cards[0].turnMarker;
   referee->player2Complete = hud.cards[1].turnMarker;
   referee->whichSidePopup = hud.whichSidePopup;
@@ -189,6 +196,7 @@ void BuildGameCarromScene() {
   referee->rewardPileValue = hud.rewardPileValue;
   referee->levelPile = hud.levelPile;
   referee->txtLevelPlaying = hud.levelPlaying;
+  BuildChallengeParts(*referee, hud);
   screen->cameraObj = &board.camera->gameObject();
   screen->mainCanvas = hud.mainPanel;
   screen->player1 = hud.cards[0].holder;

@@ -10,6 +10,8 @@
 #include "carrom/menu/menu_build.h"
 #include "carrom/menu/multiplayer_ui_controller.h"
 #include "carrom/menu/popup_manager.h"
+#include "carrom/shop/reward_build.h"
+#include "carrom/shop/widget_placement.h"
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
 #include "platform/ui/back_actions.h"
@@ -204,6 +206,8 @@ DataManager& EnsureDataManager() {
   menu_build::BuildBars(canvas, *menu);
   menu_build::BuildPopups(canvas, *menu);
   menu_build::BuildResults(canvas, *menu);
+  BuildRewards(canvas, *menu);
+  PlaceMenuWidgets(*menu);
   BuildCheers(canvas, *cheers);
   menu->alertBanner = BuildAlert(canvas, "alertBanner", 0.8f);
   menu->tipAlertBanner = BuildAlert(canvas, "tipAlertBanner", 0.72f);

@@ -8,8 +8,9 @@
 #include "carrom/menu/menu_screens.h"
 #include "carrom/menu/multiplayer_script.h"
 #include "carrom/menu/popup_manager.h"
-#include "carrom/menu/shop_manager.h"
 #include "carrom/menu/ui_manager.h"
+#include "carrom/shop/boards_build.h"
+#include "carrom/shop/shop_build.h"
 #include "platform/device/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -210,7 +211,7 @@ void BuildExit(GameObject* root, DataManager& menu) {
 
 // The screens of the shop and the rooms stand empty until those come.
 void BuildLaterScreens(GameObject* root, DataManager& menu) {
-  menu.shopManager = View(root, "ShopView")->AddComponent<ShopManager>();
+  BuildShopView(root, menu);
   auto* regular = View(root, "RoomsView")->AddComponent<MultiplayerScript>();
   regular->type = ONLINE_MODE::ORIGINAL;
   menu.multiplayerScript = regular;
@@ -218,7 +219,7 @@ void BuildLaterScreens(GameObject* root, DataManager& menu) {
   elite->type = ONLINE_MODE::ELITE_CLUB;
   menu.eliteMultiplayerScript = elite;
   menu.findingOpponent = View(root, "FindingOpponentView")->AddComponent<FindingOpponent>();
-  menu.boardsManager = View(root, "BoardsManagerView")->AddComponent<BoardsManager>();
+  BuildBoardsManagerView(root, menu);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "carrom/coins/coin_controller.h"
 #include "carrom/coins/pocket_controller.h"
+#include "carrom/common/board_geometry.h"
 #include "carrom/common/local_storage.h"
 #include "carrom/guide/power_aim_manager.h"
 #include "carrom/looks/color_manager.h"
@@ -16,6 +17,7 @@
 #include "carrom/scenes/computer_parts_builder.h"
 #include "carrom/scenes/hud_builder.h"
 #include "carrom/scenes/menu_aside.h"
+#include "carrom/shop/boards_build.h"
 #include "carrom/striker/striker_base_mover.h"
 #include "carrom/striker/striker_controller.h"
 #include "platform/core/camera.h"
@@ -173,7 +175,7 @@ void BuildGameCarromScene() {
   booster->strikerController2 = board.strikers[1].controller;
   computer_parts::BuildBooster(*hud.mainPanel, *booster);
   referee->mainCamera = board.camera;
-  referee->boardRender = board.boardRender;
+  referee->boardRender = BuildBoardRenderer(2 * board::kFrame);
   referee->mainPanel = hud.mainPanel;
   referee->topBarLocal = hud.topBarLocal;
   referee->topBarChallenges = hud.topBarChallenges;

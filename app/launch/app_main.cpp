@@ -10,6 +10,7 @@
 #include "app/hub/hub_menu_scenes.h"
 #include "app/launch/command_line.h"
 #include "app/navigation/scene_table.h"
+#include "app/navigation/yv_scene_manager.h"
 #include "app/profile/tq_stats_data.h"
 #include "app/scenes/hub_scenes.h"
 #include "platform/core/engine.h"
@@ -113,6 +114,55 @@ int RunGame(LaunchOptions options) {
   return 0;
 }
 
+// Opens a scene as the player would meet it there, without the splash's start-up (so no SDK
+// host): the persistent frame, then the scene, a tab scene over the hub; the navigator takes it
+// as its current scene with no history. False, said on stderr, for a name no builder is
+// registered under or a scene that fails to load.
+bool OpenSceneDirectly(platform::Engine& engine, const std::string& name,
+                       const std::function<void()>& step) {
+  if (!platform::SceneManager::IsRegistered(name)) {
+    std::fprintf(stderr, "kivanta: %s is no registered scene\n", name.c_str());
+    return false;
+  }
+  const bool is_tab = SceneTable::Shared().IsTabScene(name);
+  BuildPersistentFrame();
+  const std::string core = is_tab ? "MainMenu" : name;
+  if (!engine.LoadNow(core)) return false;
+  if (is_tab) {
+    auto tab = platform::SceneManager::LoadSceneAsync(name, platform::LoadSceneMode::Additive);
+    for (int i = 0; i < 60 && !tab.IsDone(); ++i)
+      step();
+    if (tab.Failed() || !tab.IsDone()) return false;
+  }
+  step();  // the navigator starts
+  if (YV_SceneManager* navigator = YV_SceneManager::instance.Get()) {
+    navigator->AdoptOpenScenes(core, is_tab ? name : std::string());
+  }
+  return true;
+}
+
+// A scene no player path reaches, opened alone with the game's services: then the window or
+// the headless loop runs as for the game.
+int RunScene(LaunchOptions options) {
+  if (!PrepareDataDir(options.dataDir)) return 1;
+  platform::Engine engine;
+  platform::ServiceSettings settings;
+  settings.dataDir = options.dataDir;
+  settings.testAds = AdSettingsFromEnvironment();
+  if (options.headless) settings.openUrl = platform::KeepLinksOnly;
+  platform::InstallServices(engine, settings);
+  InstallHub();
+  if (!OpenSceneDirectly(engine, options.scene, [&engine] { engine.Step(); })) return 1;
+  if (options.headless) {
+    platform::RunHeadless(engine, *options.runFor);
+    return 0;
+  }
+  platform::WindowHost window(engine);
+  if (!window.Open()) return 1;
+  window.Run();
+  return 0;
+}
+
 // The scene as the player would see it, opened directly over the persistent frame and stepped
 // on a manual clock. A tab scene opens over the hub, as it does in the app.
 int RunSnapshot(const LaunchOptions& options) {
@@ -148,33 +198,18 @@ int RunSnapshot(const LaunchOptions& options) {
     platform::InstallServices(engine, settings);
     InstallHub();
 
-    const SceneTable& table = SceneTable::Shared();
-    const bool is_tab = table.IsTabScene(options.snapshotScene);
-    if (!is_tab && !table.IsCoreScene(options.snapshotScene)) {
-      std::fprintf(stderr, "kivanta: %s is no scene of the scene table\n",
-                   options.snapshotScene.c_str());
-    } else {
-      BuildPersistentFrame();
-      const std::string core = is_tab ? "MainMenu" : options.snapshotScene;
-      bool loaded = engine.LoadNow(core);
-      if (loaded && is_tab) {
-        auto tab = platform::SceneManager::LoadSceneAsync(options.snapshotScene,
-                                                          platform::LoadSceneMode::Additive);
-        clock.Advance(1.0 / 60);
-        engine.Step();
-        loaded = !tab.Failed();
-      }
-      if (loaded) {
-        const int frames = std::max(1, static_cast<int>(options.snapshotAfter * 60 + 0.5));
-        for (int i = 0; i < frames; ++i) {
-          clock.Advance(1.0 / 60);
-          engine.Step();
-        }
-        status = platform::RenderSnapshotPng(engine, options.snapshotPath, kSnapshotWidth,
-                                             kSnapshotHeight)
-                     ? 0
-                     : 1;
-      }
+    const auto step = [&clock, &engine] {
+      clock.Advance(1.0 / 60);
+      engine.Step();
+    };
+    if (OpenSceneDirectly(engine, options.snapshotScene, step)) {
+      const int frames = std::max(1, static_cast<int>(options.snapshotAfter * 60 + 0.5));
+      for (int i = 0; i < frames; ++i)
+        step();
+      status =
+          platform::RenderSnapshotPng(engine, options.snapshotPath, kSnapshotWidth, kSnapshotHeight)
+              ? 0
+              : 1;
     }
   }
   if (scratch != nullptr) {
@@ -222,6 +257,7 @@ int RunKivanta(const std::vector<std::string>& arguments) {
     return 0;
   }
   if (!parsed.options.snapshotScene.empty()) return RunSnapshot(parsed.options);
+  if (!parsed.options.scene.empty()) return RunScene(parsed.options);
   return RunGame(parsed.options);
 }
 

@@ -21,7 +21,9 @@ std::string UsageText() {
          "          [--deep-link URL]\n"
          "  kivanta --headless --run-for SECONDS [--data-dir DIR] [--backend-url URL]\n"
          "          [--standalone-clients] [--deep-link URL]\n"
-         "  kivanta --snapshot SCENE OUT.png [--data-dir DIR] [--after SECONDS]\n";
+         "  kivanta --snapshot SCENE OUT.png [--data-dir DIR] [--after SECONDS]\n"
+         "  kivanta --scene SCENE [--headless --run-for SECONDS] [--data-dir DIR]\n"
+         "          (a scene opened alone, without the start-up: for developers and tests)\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -68,6 +70,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       if (!value(options.snapshotScene) || !value(options.snapshotPath)) {
         return fail("--snapshot needs SCENE and OUT.png");
       }
+    } else if (flag == "--scene") {
+      if (!value(options.scene) || options.scene.empty()) return fail("--scene needs SCENE");
     } else {
       return fail("unknown argument: " + flag);
     }
@@ -82,6 +86,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (!options.snapshotScene.empty() && !options.deepLink.empty()) {
     return fail("--snapshot runs on its own, without --deep-link");
+  }
+  if (!options.scene.empty() && !options.snapshotScene.empty()) {
+    return fail("--scene and --snapshot each open a scene: use one of them");
+  }
+  if (!options.scene.empty() && options.standaloneClients) {
+    return fail("--scene opens the scene alone, without --standalone-clients");
+  }
+  if (!options.scene.empty() && !options.deepLink.empty()) {
+    return fail("--scene opens the scene alone, without --deep-link");
   }
   return parsed;
 }

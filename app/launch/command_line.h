@@ -12,6 +12,8 @@ namespace hub {
 //   ... [--deep-link URL]        the link the game was opened with ("kivanta://i?c=CODE")
 //   kivanta --headless --run-for SECONDS [--data-dir DIR] ...    no window, real-time pace
 //   kivanta --snapshot SCENE OUT.png [--data-dir DIR] [--after SECONDS]
+//   kivanta --scene SCENE [--headless --run-for SECONDS] [--data-dir DIR]
+//                                  a scene no player path reaches, opened alone (developers, tests)
 struct LaunchOptions {
   std::string dataDir;             // empty: the user's data folder
   std::string backendUrl;          // empty: KIVANTA_BACKEND_URL, else offline
@@ -22,6 +24,7 @@ struct LaunchOptions {
   std::string snapshotScene;
   std::string snapshotPath;
   double snapshotAfter = 1.0;
+  std::string scene;  // --scene: opened directly, without the splash's start-up
   bool help = false;
 };
 

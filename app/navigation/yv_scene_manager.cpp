@@ -60,6 +60,13 @@ void YV_SceneManager::AddTabBackAction() {
   };
 }
 
+void YV_SceneManager::AdoptOpenScenes(const std::string& coreScene, const std::string& tabScene) {
+  currentCoreScene = coreScene;
+  currentTabScene = tabScene;
+  coreHistory.clear();
+  if (!currentTabScene.empty()) AddTabBackAction();
+}
+
 void YV_SceneManager::BuildMaps() {
   coreMap.clear();
   tabMap.clear();

@@ -40,6 +40,9 @@ class YV_SceneManager : public InstanceOF<YV_SceneManager> {
   void CloseTab();
   void GoBack();
   bool IsBusy() const { return isBusy; }
+  // Takes the scenes opened without it (a scene opened directly at launch) as its current ones,
+  // with no history to go back through.
+  void AdoptOpenScenes(const std::string& coreScene, const std::string& tabScene);
   bool IsTabOpen() const { return !currentTabScene.empty(); }
 
   const std::string& CurrentCoreScene() const { return currentCoreScene; }

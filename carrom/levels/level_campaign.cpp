@@ -8,6 +8,7 @@
 #include "platform/assets/resources.h"
 #include "platform/core/engine_local.h"
 #include "platform/core/log.h"
+#include "platform/core/saturating.h"
 #include "platform/prefs/player_prefs.h"
 
 namespace carrom {
@@ -49,14 +50,16 @@ int LevelCampaign::PlayableLevel(int level) {
 }
 
 int LevelCampaign::getCurrentLevelOnUI() const {
-  return (Basic(levelFrom_) ? hub::TQ_StatsData::levelOn() : hub::TQ_StatsData::SklevelOn()) + 1;
+  // A damaged store may hold the largest int: the count holds there.
+  return platform::SaturatingAdd(
+      Basic(levelFrom_) ? hub::TQ_StatsData::levelOn() : hub::TQ_StatsData::SklevelOn(), 1);
 }
 
 void LevelCampaign::incrementCurrentLevelOn() {
   if (Basic(levelFrom_)) {
-    hub::TQ_StatsData::SetlevelOn(hub::TQ_StatsData::levelOn() + 1);
+    hub::TQ_StatsData::SetlevelOn(platform::SaturatingAdd(hub::TQ_StatsData::levelOn(), 1));
   } else {
-    hub::TQ_StatsData::SetSklevelOn(hub::TQ_StatsData::SklevelOn() + 1);
+    hub::TQ_StatsData::SetSklevelOn(platform::SaturatingAdd(hub::TQ_StatsData::SklevelOn(), 1));
   }
 }
 

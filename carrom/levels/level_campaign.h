@@ -5,7 +5,7 @@
 
 #include "carrom/common/carrom_enums.h"
 #include "carrom/levels/level_list.h"
-#include "platform/core/component.h"
+#include "carrom/menu/campaign_map.h"
 
 namespace carrom {
 
@@ -78,18 +78,17 @@ class CampaignStatics {
   static void setStarsForLeve(int level, int stars) { Campaign().setStarsForLeve(level, stars); }
 };
 
-// The basic campaign ("BASIC"). As a component it is the campaign's map, whose start reads the
-// level list; the map's pages and cards come with the carrom menu.
-class LevelManager : public platform::Component, public CampaignStatics<LEVEL_FROM::ORIGINAL> {
+// The basic campaign ("BASIC"). As a component it is the campaign's level map in the carrom
+// menu, whose start reads the level list.
+class LevelManager : public CampaignMap, public CampaignStatics<LEVEL_FROM::ORIGINAL> {
  public:
-  void Start() override { lists(); }
+  LevelManager() { levelFrom = LEVEL_FROM::ORIGINAL; }
 };
 
 // The advanced, skill-shot campaign ("ADVANCED"); its map as LevelManager's.
-class SkillShotManager : public platform::Component,
-                         public CampaignStatics<LEVEL_FROM::SKILL_SHOT> {
+class SkillShotManager : public CampaignMap, public CampaignStatics<LEVEL_FROM::SKILL_SHOT> {
  public:
-  void Start() override { lists(); }
+  SkillShotManager() { levelFrom = LEVEL_FROM::SKILL_SHOT; }
 };
 
 }  // namespace carrom

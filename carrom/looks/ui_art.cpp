@@ -62,11 +62,13 @@ const std::vector<platform::Sprite>& SliderBackgrounds() {
 const std::vector<platform::Sprite>& Avatars() {
   static const std::vector<platform::Sprite> avatars = [] {
     const Color backdrops[] = {Hex(0x3D6DF2), Hex(0xE5484D), Hex(0x2EB67D), Hex(0xF5A524),
-                               Hex(0x8E44AD), Hex(0x16A085), Hex(0xD35400), Hex(0x34495E)};
+                               Hex(0x8E44AD), Hex(0x16A085), Hex(0xD35400), Hex(0x34495E),
+                               Hex(0xC0392B), Hex(0x2980B9), Hex(0x27AE60), Hex(0x7F8C8D)};
     const Color figures[] = {Hex(0xFFE0B2), Hex(0xFFCCBC), Hex(0xD7CCC8), Hex(0xFFF3E0),
-                             Hex(0xF8BBD0), Hex(0xB2DFDB), Hex(0xFFE0B2), Hex(0xCFD8DC)};
+                             Hex(0xF8BBD0), Hex(0xB2DFDB), Hex(0xFFE0B2), Hex(0xCFD8DC),
+                             Hex(0xFFECB3), Hex(0xD7CCC8), Hex(0xFFCCBC), Hex(0xF5F5F5)};
     std::vector<platform::Sprite> list;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 12; ++i) {
       list.push_back(Person("carrom:avatar:" + std::to_string(i), backdrops[i], figures[i]));
     }
     return list;

@@ -7,7 +7,7 @@
 #include "carrom/feedback/game_info_banner.h"
 #include "carrom/levels/challenge_top_bar.h"
 #include "carrom/match/game_manager.h"
-#include "carrom/menu_standin/data_manager.h"
+#include "carrom/menu/data_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/ui/image.h"

@@ -3,9 +3,11 @@
 namespace carrom {
 
 // The carrom scenes' builders, and the installer that registers them under the scene table's
-// names (main.cpp and the test programs hand it to the hub).
+// names and sets the profile's coin-text hook (main.cpp and the test programs hand it to the
+// hub).
 void BuildMainMenuCarromScene();
 void BuildGameCarromScene();
+void BuildSplashCarromScene();
 void InstallCarrom();
 
 }  // namespace carrom

@@ -1,4 +1,3 @@
-#include "app/scenes/back_key.h"
 #include "carrom/coins/coin_controller.h"
 #include "carrom/coins/pocket_controller.h"
 #include "carrom/common/local_storage.h"
@@ -9,8 +8,9 @@
 #include "carrom/match/game_screen_handler.h"
 #include "carrom/match/life_handler.h"
 #include "carrom/match/player_manager.h"
-#include "carrom/menu_standin/data_manager.h"
-#include "carrom/menu_standin/scene_markers.h"
+#include "carrom/menu/data_manager.h"
+#include "carrom/menu/scene_markers.h"
+#include "carrom/menu/ui_manager.h"
 #include "carrom/scenes/board_builder.h"
 #include "carrom/scenes/carrom_scenes.h"
 #include "carrom/scenes/challenge_builder.h"
@@ -139,7 +139,16 @@ void WireStrikers(GameManager& referee, const Board& board, const Hud& hud) {
 }  // namespace
 
 void BuildGameCarromScene() {
+  // However the match is opened (a match opened directly makes the menu when it is missing),
+  // the menu's screens and bars are hidden and its music stops, as a match start leaves them.
   DataManager& menu = EnsureDataManager();
+  menu.hideALL();
+  menu.hideTopBar();
+  menu.hideBottomBar();
+  if (UI_Manager* home = menu.uiManager.Get()) {
+    home->game_state = GAME_STATE::PLAYING;
+    home->playMenuMusic();
+  }
   const GAME_MODE mode = LocalStorage::getInstance().game_Mode;
 
   // The referee first, so that it is found by name before anything starts.
@@ -158,10 +167,6 @@ void BuildGameCarromScene() {
   referee->powerAimManager = booster;
   players->gameManager = referee;
   players->dataManager = &menu;
-  platform::Handle<DataManager> menuHandle(&menu);
-  hub::AddSceneBackAction([menuHandle] {
-    if (DataManager* live = menuHandle.Get()) live->backButtonAction();
-  });
 
   const Board board = BuildBoard();
   const bool withUndo = mode == GAME_MODE::LOCAL || mode == GAME_MODE::PRACTICE;

@@ -1,6 +1,11 @@
+#include <string>
+
 #include "app/navigation/scene_table.h"
+#include "app/profile/tq_stats_data.h"
+#include "carrom/menu/menu_bars.h"
 #include "carrom/scenes/carrom_scenes.h"
 #include "platform/core/scene.h"
+#include "platform/ui/text.h"
 
 namespace carrom {
 
@@ -11,6 +16,15 @@ void InstallCarrom() {
       [](platform::Scene&) { BuildMainMenuCarromScene(); });
   platform::SceneManager::Register(table.CoreSceneName(hub::CoreScene::Game_Carrom, "Game_Carrom"),
                                    [](platform::Scene&) { BuildGameCarromScene(); });
+  platform::SceneManager::Register(
+      table.CoreSceneName(hub::CoreScene::Splash_Carrom, "Splash_Carrom"),
+      [](platform::Scene&) { BuildSplashCarromScene(); });
+  // Every coin write shows on the carrom top bar while it is there.
+  hub::TQ_StatsData::SetCoinTextHook([](int coins) {
+    Global_Topbar* bar = Global_Topbar::instance.Get();
+    if (bar == nullptr) return;
+    if (platform::Text* text = bar->txt_CoinValue.Get()) text->SetText(std::to_string(coins));
+  });
 }
 
 }  // namespace carrom

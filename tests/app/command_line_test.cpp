@@ -35,6 +35,17 @@ TEST(CommandLineTest, FlagsInAnyOrder) {
   EXPECT_EQ(window.options.deepLink, "");
 }
 
+TEST(CommandLineTest, ASceneOpensAloneInTheWindowOrHeadless) {
+  const auto window = ParseCommandLine({"--scene", "Splash_Carrom"});
+  EXPECT_TRUE(window.error.empty());
+  EXPECT_EQ(window.options.scene, "Splash_Carrom");
+  const auto headless = ParseCommandLine(
+      {"--data-dir", "/tmp/x", "--scene", "Tutorial_Carrom", "--headless", "--run-for", "1"});
+  EXPECT_TRUE(headless.error.empty()) << headless.error;
+  EXPECT_TRUE(headless.options.headless);
+  EXPECT_NE(hub::UsageText().find("--scene SCENE"), std::string::npos);
+}
+
 TEST(CommandLineTest, UnusableCommandLinesSayWhy) {
   const std::vector<std::vector<std::string>> bad = {
       {"--headless"},
@@ -50,6 +61,12 @@ TEST(CommandLineTest, UnusableCommandLinesSayWhy) {
       {"--deep-link"},
       {"--deep-link", ""},
       {"--snapshot", "Splash", "out.png", "--deep-link", "kivanta://i?c=AB12"},
+      {"--scene"},
+      {"--scene", ""},
+      {"--scene", "Splash_Carrom", "--snapshot", "Splash", "out.png"},
+      {"--scene", "Splash_Carrom", "--deep-link", "kivanta://i?c=AB12"},
+      {"--scene", "Splash_Carrom", "--standalone-clients"},
+      {"--scene", "Splash_Carrom", "--run-for", "2"},
   };
   for (const auto& arguments : bad) {
     EXPECT_FALSE(ParseCommandLine(arguments).error.empty()) << arguments.front();

@@ -8,7 +8,7 @@
 #include "carrom/common/local_storage.h"
 #include "carrom/match/game_manager.h"
 #include "carrom/match/player_manager.h"
-#include "carrom/menu_standin/data_manager.h"
+#include "carrom/menu/data_manager.h"
 #include "carrom/scenes/carrom_scenes.h"
 #include "carrom/striker/striker_base_mover.h"
 #include "carrom/striker/striker_controller.h"

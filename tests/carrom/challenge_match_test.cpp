@@ -1,5 +1,5 @@
-// Challenge levels played headless through the harness: from the stand-in menu's level buttons
-// to a cleared or lost level, the revive offer and each of its outcomes, the play-online
+// Challenge levels played headless through the harness: from a card of a level map to a
+// cleared or lost level, the revive offer and each of its outcomes, the play-online
 // question, leaving early, and damaged or missing level lists.
 #include <cmath>
 #include <filesystem>
@@ -21,9 +21,11 @@
 #include "carrom/match/game_manager.h"
 #include "carrom/match/game_screen_handler.h"
 #include "carrom/match/toast_controller.h"
-#include "carrom/menu_standin/data_manager.h"
-#include "carrom/menu_standin/scene_over_controller.h"
-#include "carrom/menu_standin/ui_manager.h"
+#include "carrom/menu/campaign_map.h"
+#include "carrom/menu/data_manager.h"
+#include "carrom/menu/scene_over_controller.h"
+#include "carrom/menu/ui_manager.h"
+#include "carrom/menu/which_target_view.h"
 #include "carrom/striker/striker_controller.h"
 #include "platform/ads/test_ad_network.h"
 #include "platform/ads/test_ad_views.h"
@@ -54,14 +56,26 @@ class ChallengeMatchTest : public CarromTest {
     Settle();
   }
 
-  // The level as the stand-in menu opens it, through its button.
+  // The open level of a campaign as its map opens it: the map, the open level's card, Play.
   void StartFromMenu(const std::string& button) {
     if (ActiveScene() == "Game_Carrom") {
       BackToMenu();
     } else {
       Open(hub::CoreScene::MainMenu_Carrom);
     }
-    TapNamed(button);
+    const bool basic = button == "BasicLevelButton";
+    const LEVEL_FROM campaign = basic ? LEVEL_FROM::ORIGINAL : LEVEL_FROM::SKILL_SHOT;
+    if (basic) {
+      Menu().showLevelView(false);
+    } else {
+      Menu().showSkillShotView(false);
+    }
+    harness.StepSeconds(0.6);
+    const int open = LevelCampaign::Of(campaign).getCurrentLevelOnUI();
+    const std::string prefix = basic ? "Basic" : "Advanced";
+    TapNamed(prefix + "Card" + std::to_string((open - 1) % 12 + 1));
+    harness.StepSeconds(0.4);
+    TapNamed(prefix + "Ready");
     Settle();
     ASSERT_EQ(ActiveScene(), "Game_Carrom");
     ASSERT_TRUE(StepUntilReady());
@@ -129,18 +143,23 @@ class ChallengeMatchTest : public CarromTest {
   static std::string Alert() { return Menu().alertBanner->msgText->text(); }
   static bool ReviveShown() { return Referee().loseReviveBg->activeInHierarchy(); }
   static bool PopupShown() { return Referee().playOnlinePopup->activeInHierarchy(); }
+  // The level-won panel's level and coins.
   static std::string ResultLine() {
     const SceneOverController* panel = Menu().sceneOverController.Get();
-    return panel != nullptr && panel->isShowing() ? panel->wonPanelName->text() : std::string();
+    if (panel == nullptr || !panel->isShowing()) return "";
+    return "Level " + panel->levelValue->text() + ", " + panel->coinsValue->text() + " coins";
   }
   static std::string ResultTitle() {
     const SceneOverController* panel = Menu().sceneOverController.Get();
-    return panel != nullptr && panel->isShowing() ? panel->wonPanelTitle->text() : std::string();
+    if (panel == nullptr || !panel->isShowing()) return "";
+    return panel->levelLose->activeSelf() ? "Level failed" : "Level cleared";
   }
 
   // Not the player's first carrom game: a cleared level shows its result panel.
   void NotTheFirstGame() {
     PlayerPrefs::SetInt("P", 5);
+    // Rated already: no rate-us popup comes up on the way home between the levels.
+    PlayerPrefs::SetString("RatePending", "rated");
     if (DataManager* menu = DataManager::instance.Get()) menu->Stats().played = 5;
   }
 
@@ -214,7 +233,7 @@ TEST_F(ChallengeMatchTest, BasicLevelOneClearedFromTheMenuThenReplayed) {
 
   harness.StepSeconds(1);
   EXPECT_EQ(ResultTitle(), "Level cleared");
-  EXPECT_EQ(ResultLine(), "Level 1  \u2605\u2605\u2605  +30 coins");
+  EXPECT_EQ(ResultLine(), "Level 1, 30 coins");
   EXPECT_EQ(hub::TQ_StatsData::Coins(), coins + 30);
   EXPECT_EQ(PlayerPrefs::GetInt("W"), 1);
   EXPECT_EQ(PlayerPrefs::GetInt("L"), 0);
@@ -222,6 +241,8 @@ TEST_F(ChallengeMatchTest, BasicLevelOneClearedFromTheMenuThenReplayed) {
   std::filesystem::create_directories(folder);
   ASSERT_TRUE(platform::RenderSnapshotPng(harness.engine(), (folder / "level_cleared.png").string(),
                                           1080, 1920));
+  harness.StepSeconds(1.5);  // the panel and its stars are in
+  EXPECT_TRUE(Menu().sceneOverController->star3Main->activeSelf());
   PressEscape();  // the panel's Home
   Settle();
   EXPECT_EQ(ActiveScene(), "MainMenu_Carrom");
@@ -234,7 +255,7 @@ TEST_F(ChallengeMatchTest, BasicLevelOneClearedFromTheMenuThenReplayed) {
   EXPECT_EQ(storage.lastGameInfo->rewardGot, 0);
   EXPECT_EQ(storage.levelPlaying, 2);
   harness.StepSeconds(2.2);
-  EXPECT_EQ(ResultLine(), "Level 1  \u2605\u2605\u2605  +0 coins");
+  EXPECT_EQ(ResultLine(), "Level 1, 0 coins");
   EXPECT_EQ(hub::TQ_StatsData::Coins(), coins + 30);
   EXPECT_EQ(PlayerPrefs::GetInt("levelOn"), 1);
   EXPECT_EQ(PlayerPrefs::GetInt("stars_0"), 3);
@@ -394,6 +415,7 @@ TEST_F(ChallengeMatchTest, TheFirstCarromGameClearedAsksToPlayOnlineAndEveryAnsw
     EXPECT_EQ(PlayerPrefs::GetInt("W"), won + 1);
     EXPECT_EQ(PlayerPrefs::GetInt("L"), 0);
     if (ActiveScene() == "Game_Carrom") {
+      harness.StepSeconds(1);  // the level-won panel is in
       PressEscape();
       Settle();
     }
@@ -683,7 +705,14 @@ TEST_F(ChallengeMatchTest, ACampaignWithoutALevelListStartsNoChallenge) {
   platform::Resources::SetSearchRoots(roots);
   const int played = PlayerPrefs::GetInt("P");
   Open(hub::CoreScene::MainMenu_Carrom);
-  TapNamed("BasicLevelButton");
+  // The map locks every card of a campaign without layouts, so no card starts a level...
+  Menu().showLevelView(false);
+  harness.StepSeconds(0.6);
+  TapNamed("BasicCard1");
+  harness.StepSeconds(0.4);
+  EXPECT_FALSE(Menu().levelManager->whichTargetView->gameObject().activeSelf());
+  // ...and a start that does not go through a card finds no level and stays in the menu.
+  Menu().levelManager->launchTutorialLevel();
   Settle();
   Settle();
   EXPECT_EQ(ActiveScene(), "MainMenu_Carrom");
@@ -692,8 +721,7 @@ TEST_F(ChallengeMatchTest, ACampaignWithoutALevelListStartsNoChallenge) {
   EXPECT_EQ(PlayerPrefs::GetInt("W"), 0);
   EXPECT_EQ(PlayerPrefs::GetInt("L"), 0);
   // The other campaign still plays.
-  TapNamed("AdvancedLevelButton");
-  Settle();
+  StartFromMenu("AdvancedLevelButton");
   EXPECT_EQ(ActiveScene(), "Game_Carrom");
   platform::Resources::ResetSearchRoots();
 }

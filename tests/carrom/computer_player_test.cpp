@@ -12,7 +12,7 @@
 #include "carrom/match/game_manager.h"
 #include "carrom/match/life_handler.h"
 #include "carrom/match/player_manager.h"
-#include "carrom/menu_standin/data_manager.h"
+#include "carrom/menu/data_manager.h"
 #include "carrom/striker/striker_base_mover.h"
 #include "carrom/striker/striker_controller.h"
 #include "platform/core/engine.h"

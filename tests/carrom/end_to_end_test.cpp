@@ -10,8 +10,8 @@
 #include "carrom/match/life_handler.h"
 #include "carrom/match/player_manager.h"
 #include "carrom/match/toast_controller.h"
-#include "carrom/menu_standin/data_manager.h"
-#include "carrom/menu_standin/scene_over_controller.h"
+#include "carrom/menu/data_manager.h"
+#include "carrom/menu/scene_over_controller.h"
 #include "carrom/striker/striker_base_mover.h"
 #include "carrom/striker/striker_controller.h"
 #include "platform/core/game_object.h"
@@ -32,13 +32,18 @@ using platform::PlayerPrefs;
 
 class EndToEndTest : public CarromTest {
  protected:
-  // From the hub's card to a match of the menu button's kind, seated facing each other.
-  void OpenMatchFromTheHub(const std::string& button) {
+  // From the hub's card through the match set-up popup to a two-player match of the style
+  // chosen there, seated facing each other.
+  void OpenMatchFromTheHub(const std::string& style) {
     Open(hub::CoreScene::MainMenu);
     TapNamed("CarromCard");
     Settle();
     ASSERT_EQ(ActiveScene(), "MainMenu_Carrom");
-    TapNamed(button);
+    TapNamed("CustomMatchButton");
+    harness.StepSeconds(0.5);
+    TapNamed("ModeLocal");
+    TapNamed(style);
+    TapNamed("PracticeStart");
     Settle();
     ASSERT_EQ(ActiveScene(), "Game_Carrom");
     harness.StepSeconds(1.2);
@@ -60,7 +65,7 @@ class EndToEndTest : public CarromTest {
 };
 
 TEST_F(EndToEndTest, ATwoPlayerMatchFromTheHubsCardToItsEnd) {
-  OpenMatchFromTheHub("TwoPlayersButton");
+  OpenMatchFromTheHub("StyleFree");
   EXPECT_EQ(PlayerPrefs::GetInt("P"), 1);
   EXPECT_TRUE(LocalStorage::getInstance().isFreeStyle);
 
@@ -131,14 +136,20 @@ TEST_F(EndToEndTest, ATwoPlayerMatchFromTheHubsCardToItsEnd) {
   EXPECT_EQ(ActiveScene(), "MainMenu_Carrom");
   EXPECT_EQ(PlayerPrefs::GetInt("L"), 0);
   EXPECT_EQ(PlayerPrefs::GetInt("s"), 1);
-  // And the back key there returns to the hub.
+  // The back key on the carrom home asks whether to leave; the hub button goes to the hub.
   PressEscape();
+  harness.StepSeconds(0.6);
+  EXPECT_EQ(Menu().screen_type, SCREEN_TYPE::EXIT);
+  TapNamed("ExitNo");
+  harness.StepSeconds(0.6);
+  EXPECT_EQ(Menu().screen_type, SCREEN_TYPE::HOME);
+  TapNamed("HubButton");
   Settle();
   EXPECT_EQ(ActiveScene(), "MainMenu");
 }
 
 TEST_F(EndToEndTest, ABlackAndWhiteGameEndsAtTheLastBlackWithWhitesLeft) {
-  OpenMatchFromTheHub("BlackWhiteButton");
+  OpenMatchFromTheHub("StyleBlackWhite");
   EXPECT_FALSE(LocalStorage::getInstance().isFreeStyle);
   EXPECT_FALSE(Players().p1BlackTally->activeSelf()) << "player 1 plays white";
   EXPECT_TRUE(Players().p1WhiteTally->activeSelf());
@@ -156,7 +167,7 @@ TEST_F(EndToEndTest, ABlackAndWhiteGameEndsAtTheLastBlackWithWhitesLeft) {
   EXPECT_EQ(PlayerPrefs::GetInt("L"), 1);
   EXPECT_EQ(PlayerPrefs::GetInt("s"), 0);
   harness.StepSeconds(2.2);
-  EXPECT_EQ(ResultLine(), "Player 2 won!");
+  EXPECT_EQ(ResultLine(), "Player 2") << "the winner's panel names the winner";
   // The back key on the result panel is its Home button.
   PressEscape();
   Settle();
@@ -200,11 +211,13 @@ int CoinInPlay(const std::vector<int>& coins) {
   return -1;
 }
 
-TEST_F(EndToEndTest, AComputerMatchFromTheMenusButtonToItsResult) {
+TEST_F(EndToEndTest, AComputerMatchFromTheMenuToItsResult) {
   Open(hub::CoreScene::MainMenu);
   TapNamed("CarromCard");
   Settle();
-  TapNamed("ComputerButton");
+  TapNamed("ComputerButton");  // the computer view, then its Start
+  harness.StepSeconds(0.6);
+  TapNamed("CpuStart");
   Settle();
   ASSERT_EQ(ActiveScene(), "Game_Carrom");
   const LocalStorage& storage = LocalStorage::getInstance();
@@ -272,7 +285,9 @@ TEST_F(EndToEndTest, AComputerMatchFromTheMenusButtonToItsResult) {
 
 TEST_F(EndToEndTest, TwoComputersPlayOnByThemselvesTurnAfterTurn) {
   Open(hub::CoreScene::MainMenu_Carrom);
-  TapNamed("ComputerButton");
+  TapNamed("ComputerButton");  // the computer view, then its Start
+  harness.StepSeconds(0.6);
+  TapNamed("CpuStart");
   Settle();
   // Player 1's striker is the computer's too, before the opening hands it the turn.
   Striker(TURN::PLAYER_1).isControllerAI = true;

@@ -7,7 +7,7 @@
 #include "carrom/looks/color_manager.h"
 #include "carrom/looks/look_catalogue.h"
 #include "carrom/match/game_manager.h"
-#include "carrom/menu_standin/data_manager.h"
+#include "carrom/menu/data_manager.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/image.h"
 #include "tests/carrom/carrom_fixture.h"

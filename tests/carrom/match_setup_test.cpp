@@ -11,7 +11,7 @@
 #include "carrom/match/game_screen_handler.h"
 #include "carrom/match/player_manager.h"
 #include "carrom/match/toast_controller.h"
-#include "carrom/menu_standin/data_manager.h"
+#include "carrom/menu/data_manager.h"
 #include "carrom/striker/striker_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"

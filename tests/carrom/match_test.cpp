@@ -182,7 +182,8 @@ TEST_F(MatchTest, ThreeTimeOutsEndTheGameForTheOtherPlayer) {
   EXPECT_EQ(Players().lifeP1->lifeLeft, 0);
   EXPECT_EQ(Players().lifeP2->lifeLeft, 1);
   harness.StepSeconds(2.5);
-  EXPECT_TRUE(platform::GameObject::Find("ResultPanel") != nullptr) << "the result panel after 2 s";
+  EXPECT_TRUE(platform::GameObject::Find("PlayerWonPanel") != nullptr)
+      << "the result panel after 2 s";
 }
 
 TEST_F(MatchTest, PracticeKeepsTheTurnAndItsClockNeverRuns) {

@@ -48,8 +48,29 @@ TEST_F(SnapshotCommandTest, EverySceneOfTheTableMakesAReadableNonBlankPicture) {
 
 TEST_F(SnapshotCommandTest, AnUnknownSceneIsRefused) {
   kvtest::TempDir folder;
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(hub::RunKivanta({"--snapshot", "Nowhere", folder.File("x.png")}), 1);
+  EXPECT_EQ(hub::RunKivanta({"--data-dir", folder.path(), "--scene", "Elsewhere", "--headless",
+                             "--run-for", "0"}),
+            1);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("kivanta: Nowhere is no registered scene"), std::string::npos) << said;
+  EXPECT_NE(said.find("kivanta: Elsewhere is no registered scene"), std::string::npos) << said;
   EXPECT_EQ(hub::RunKivanta({"--snapshot", "Splash"}), 2);
+  EXPECT_EQ(hub::RunKivanta({"--scene", "Splash_Carrom", "--snapshot", "Splash", "x.png"}), 2);
+}
+
+// A developer entry: the carrom splash opened alone, headless, on the data folder given; the
+// hub's start-up does not run, so nothing of the SDK's first launch is stored.
+TEST_F(SnapshotCommandTest, ASceneNoPlayerPathReachesOpensAloneHeadless) {
+  kvtest::TempDir data;
+  EXPECT_EQ(hub::RunKivanta({"--data-dir", data.path(), "--scene", "Splash_Carrom", "--headless",
+                             "--run-for", "0.3"}),
+            0);
+  EXPECT_EQ(hub::RunKivanta({"--data-dir", data.path(), "--scene", "Settings", "--headless",
+                             "--run-for", "0.1"}),
+            0)
+      << "a tab scene opens over the hub";
 }
 
 }  // namespace

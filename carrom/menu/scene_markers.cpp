@@ -1,6 +1,6 @@
-#include "carrom/menu_standin/scene_markers.h"
+#include "carrom/menu/scene_markers.h"
 
-#include "carrom/menu_standin/data_manager.h"
+#include "carrom/menu/data_manager.h"
 #include "platform/core/game_object.h"
 
 namespace carrom {

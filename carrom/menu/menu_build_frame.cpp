@@ -1,12 +1,15 @@
+#include "app/profile/tq_stats_data.h"
 #include "app/widgets/rotate_object.h"
 #include "carrom/feedback/cheers_manager.h"
 #include "carrom/feedback/game_info_banner.h"
 #include "carrom/looks/look_catalogue.h"
-#include "carrom/menu_standin/data_manager.h"
-#include "carrom/menu_standin/multiplayer_ui_controller.h"
-#include "carrom/menu_standin/popup_manager.h"
-#include "carrom/menu_standin/scene_over_controller.h"
-#include "carrom/menu_standin/ui_manager.h"
+#include "carrom/menu/data_manager.h"
+#include "carrom/menu/disconnected_checker.h"
+#include "carrom/menu/full_view_animator.h"
+#include "carrom/menu/menu_bars.h"
+#include "carrom/menu/menu_build.h"
+#include "carrom/menu/multiplayer_ui_controller.h"
+#include "carrom/menu/popup_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
 #include "platform/ui/back_actions.h"
@@ -93,30 +96,6 @@ GameObject* BuildLoading(GameObject* root) {
   return &scrim->gameObject();
 }
 
-void BuildResult(GameObject* root, SceneOverController& panel) {
-  platform::Image* scrim = platform::MakePanel(root, "ResultPanel", Theme::kScrim);
-  platform::Image* card = platform::MakePanel(&scrim->gameObject(), "Bg", Theme::kSurface,
-                                              platform::Sprite::RoundedRect(Theme::kRadiusLarge));
-  platform::Place(&card->gameObject(), {0.5f, 0.5f}, {860, 620});
-  platform::Image* trophy = platform::MakeIcon(&card->gameObject(), "Trophy",
-                                               platform::IconKind::Trophy, Theme::kAccent, 140);
-  platform::Place(&trophy->gameObject(), {0.5f, 1}, {140, 140}, {0, -60});
-  platform::Text* title = platform::MakeText(&card->gameObject(), "Title", "", Theme::kHeadline);
-  title->SetFontStyle(platform::FontStyle::Bold);
-  platform::Place(&title->gameObject(), {0.5f, 1}, {800, 100}, {0, -220});
-  platform::Text* line =
-      platform::MakeText(&card->gameObject(), "Winner", "", Theme::kTitle, Theme::kTextMuted);
-  platform::Place(&line->gameObject(), {0.5f, 1}, {800, 90}, {0, -320});
-  platform::Button* home = platform::MakeButton(&card->gameObject(), "HomeButton", "Home");
-  platform::Place(&home->gameObject(), {0.5f, 0}, {480, 128}, {0, 60});
-  platform::BindClick(home, &panel, &SceneOverController::Click_Home);
-  platform::AddBackButton(*home);
-  panel.playerWonPanel = &scrim->gameObject();
-  panel.wonPanelTitle = title;
-  panel.wonPanelName = line;
-  scrim->gameObject().SetActive(false);
-}
-
 void FillSprites(DataManager& menu) {
   menu.avatarsSpriteList = looks::Avatars();
   menu.cpuSprite = looks::CpuAvatar();
@@ -132,7 +111,72 @@ void FillSprites(DataManager& menu) {
   }
 }
 
+void AddBackKey(GameObject* root, DataManager& menu) {
+  // A plain object ranks below every element of the screen, so whatever popup or panel shows
+  // (the menu's or the match's) takes the key first; hidden with the menu, it is silent over the
+  // hub.
+  GameObject* listener = platform::CreateGameObject("CarromBackKey");
+  listener->transform().SetParent(&root->transform(), false);
+  auto* back = listener->AddComponent<platform::BackAction>();
+  back->action = platform::WeakCall(&menu, &DataManager::backButtonAction);
+}
+
 }  // namespace
+
+namespace menu_build {
+
+void Centre(GameObject* element, platform::Vector2 anchor, platform::Vector2 size,
+            platform::Vector2 position) {
+  platform::Place(element, anchor, size, position);
+  const auto pivot = [](float a) { return a == 0 || a == 1 ? a : 0.5f; };
+  platform::RectOf(element).SetPivot({pivot(anchor.x), pivot(anchor.y)});
+}
+
+GameObject* View(GameObject* root, const std::string& name) {
+  platform::Image* view = platform::MakePanel(
+      root, name, Color::White(),
+      platform::Sprite::Gradient(Color::FromBytes(46, 64, 87), Color::FromBytes(22, 30, 44)));
+  view->gameObject().SetActive(false);
+  return &view->gameObject();
+}
+
+platform::Text* Heading(GameObject* parent, const std::string& name, const std::string& text,
+                        float anchorY) {
+  platform::Text* heading =
+      Label(parent, name, text, {0.5f, anchorY}, {980, 100}, Theme::kHeadline, Color::White());
+  heading->SetFontStyle(platform::FontStyle::Bold);
+  return heading;
+}
+
+platform::Button* Action(GameObject* parent, const std::string& name, const std::string& label,
+                         platform::Vector2 anchor, platform::Vector2 size,
+                         std::function<void()> onClick, platform::ButtonStyle style) {
+  platform::Button* button = platform::MakeButton(parent, name, label, std::move(onClick), style);
+  Centre(&button->gameObject(), anchor, size);
+  return button;
+}
+
+platform::Text* Label(GameObject* parent, const std::string& name, const std::string& text,
+                      platform::Vector2 anchor, platform::Vector2 size, float fontSize,
+                      Color color) {
+  platform::Text* label = platform::MakeText(parent, name, text, fontSize, color);
+  Centre(&label->gameObject(), anchor, size);
+  return label;
+}
+
+PopupParts Popup(GameObject* root, const std::string& name, platform::Vector2 size,
+                 std::function<void()> onBack) {
+  platform::Image* scrim = platform::MakePanel(root, name, Theme::kScrim);
+  platform::Image* card = platform::MakePanel(&scrim->gameObject(), "Bg", Theme::kSurface,
+                                              platform::Sprite::RoundedRect(Theme::kRadiusLarge));
+  platform::Place(&card->gameObject(), {0.5f, 0.5f}, size);
+  auto* back = scrim->gameObject().AddComponent<platform::BackAction>();
+  back->action = std::move(onBack);
+  scrim->gameObject().SetActive(false);
+  return {&scrim->gameObject(), &card->gameObject()};
+}
+
+}  // namespace menu_build
 
 DataManager& EnsureDataManager() {
   if (DataManager* live = DataManager::instance.Get()) {
@@ -142,27 +186,29 @@ DataManager& EnsureDataManager() {
   GameObject* object = platform::CreateGameObject("DataManager");
   auto* menu = object->AddComponent<DataManager>();
   auto* popups = object->AddComponent<PopupManager>();
-  auto* home = object->AddComponent<UI_Manager>();
   auto* cheers = object->AddComponent<CheersManager>();
   auto* chat = object->AddComponent<MultiplayerUiController>();
-  home->dataManager = menu;
+  auto* animator = object->AddComponent<FullViewAnimator>();
   menu->popupManager = popups;
-  menu->uiManager = home;
   menu->cheersManager = cheers;
   menu->multiplayerUiController = chat;
+  menu->fullViewAnimator = animator;
+  menu->disconnectedChecker = object->AddComponent<DisconnectedChecker>();
   FillSprites(*menu);
 
   GameObject* canvas = platform::MakeCanvas("CarromMenuCanvas", kMenuSortingOrder);
   canvas->transform().SetParent(&object->transform(), false);
   menu->_parent = canvas;
+  menu_build::BuildScreens(canvas, *menu);
+  menu_build::BuildMaps(canvas, *menu);
+  menu_build::BuildBars(canvas, *menu);
+  menu_build::BuildPopups(canvas, *menu);
+  menu_build::BuildResults(canvas, *menu);
   BuildCheers(canvas, *cheers);
   menu->alertBanner = BuildAlert(canvas, "alertBanner", 0.8f);
   menu->tipAlertBanner = BuildAlert(canvas, "tipAlertBanner", 0.72f);
   popups->loadingPop = BuildLoading(canvas);
-  auto* result = object->AddComponent<SceneOverController>();
-  result->dataManager = menu;
-  menu->sceneOverController = result;
-  BuildResult(canvas, *result);
+  AddBackKey(canvas, *menu);
   return *menu;
 }
 

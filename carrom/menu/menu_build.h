@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/game_object.h"
+#include "platform/ui/build.h"
+
+namespace platform {
+class Button;
+class Text;
+}  // namespace platform
+
+namespace carrom {
+
+class DataManager;
+
+// The carrom menu drawn by code: the builders of its parts, called once when the persistent menu
+// is made, and the small shapes they share.
+namespace menu_build {
+
+inline constexpr float kTopBarHeight = 190;
+inline constexpr float kBottomBarHeight = 190;
+
+// Places an element of a fixed size centred on an anchor of its parent; on an edge (anchor 0 or
+// 1 on an axis) it sits against that edge instead, offset by position.
+void Centre(platform::GameObject* element, platform::Vector2 anchor, platform::Vector2 size,
+            platform::Vector2 position = {});
+// A full-screen view (hidden) on the menu's felt background, its content between the bars.
+platform::GameObject* View(platform::GameObject* root, const std::string& name);
+// A title line in a view, under the top bar.
+platform::Text* Heading(platform::GameObject* parent, const std::string& name,
+                        const std::string& text, float anchorY);
+// A button placed at an anchor of its parent.
+platform::Button* Action(platform::GameObject* parent, const std::string& name,
+                         const std::string& label, platform::Vector2 anchor, platform::Vector2 size,
+                         std::function<void()> onClick,
+                         platform::ButtonStyle style = platform::ButtonStyle::Primary);
+platform::Text* Label(platform::GameObject* parent, const std::string& name,
+                      const std::string& text, platform::Vector2 anchor, platform::Vector2 size,
+                      float fontSize = platform::Theme::kBody,
+                      platform::Color color = platform::Theme::kText);
+
+// A popup: a scrim over the screen (the popup object, hidden) and its card, the child "Bg" that
+// the pop animations scale. The back key runs onBack while the popup shows.
+struct PopupParts {
+  platform::GameObject* popup = nullptr;
+  platform::GameObject* card = nullptr;
+};
+PopupParts Popup(platform::GameObject* root, const std::string& name, platform::Vector2 size,
+                 std::function<void()> onBack);
+
+void BuildBars(platform::GameObject* root, DataManager& menu);
+void BuildScreens(platform::GameObject* root, DataManager& menu);
+void BuildPopups(platform::GameObject* root, DataManager& menu);
+void BuildResults(platform::GameObject* root, DataManager& menu);
+void BuildMaps(platform::GameObject* root, DataManager& menu);
+
+}  // namespace menu_build
+}  // namespace carrom

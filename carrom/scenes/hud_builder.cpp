@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/frame/safe_area.h"
 #include "app/frame/safe_frame.h"
 #include "carrom/common/board_geometry.h"
 #include "carrom/feedback/game_info_banner.h"
@@ -327,8 +328,14 @@ void BuildToast(GameObject* panel, GameObject* canvas, GameManager& referee) {
 Hud BuildHud(GameManager& referee, bool withUndo) {
   Hud hud;
   hud.canvas = platform::MakeCanvas("GameCanvas", 10);
-  // The cards, buttons, sliders and popups keep to the portrait frame, above the banner.
+  // The cards, buttons, sliders and popups keep to the portrait frame, above the device's lower
+  // inset. The bottom band of the layout is the banner's room already (the board is seen
+  // between the bands), so the frame leaves no more for it.
   GameObject* frame = hub::MakeSafeFrame(hud.canvas, menu_build::kFrameSize);
+  if (auto* area = hud.canvas->GetComponentInChildren<hub::SafeArea>()) {
+    area->adBannerHeight = 0;
+    area->Fit();
+  }
   hud.mainPanel = platform::MakeRect(frame, "MainPanel");
   hud.topBarLocal = platform::MakeRect(hud.mainPanel, "TopBarLocal");
   hud.topBarChallenges = platform::MakeRect(hud.mainPanel, "TopBarChallenges");

@@ -22,11 +22,15 @@ namespace menu_build {
 
 inline constexpr float kTopBarHeight = 190;
 inline constexpr float kBottomBarHeight = 190;
+// The portrait frame every carrom screen is laid out on, kept whole above the bottom banner.
+inline constexpr platform::Vector2 kFrameSize{1080, 1920};
 
 // Places an element of a fixed size centred on an anchor of its parent; on an edge (anchor 0 or
 // 1 on an axis) it sits against that edge instead, offset by position.
 void Centre(platform::GameObject* element, platform::Vector2 anchor, platform::Vector2 size,
             platform::Vector2 position = {});
+// The menu's felt: the gradient behind its screens and the splash.
+platform::Sprite Felt();
 // A full-screen view (hidden) on the menu's felt background, its content between the bars.
 platform::GameObject* View(platform::GameObject* root, const std::string& name);
 // A title line in a view, under the top bar.

@@ -1,3 +1,4 @@
+#include "app/frame/safe_frame.h"
 #include "app/profile/tq_stats_data.h"
 #include "app/widgets/rotate_object.h"
 #include "carrom/feedback/cheers_manager.h"
@@ -134,10 +135,12 @@ void Centre(GameObject* element, platform::Vector2 anchor, platform::Vector2 siz
   platform::RectOf(element).SetPivot({pivot(anchor.x), pivot(anchor.y)});
 }
 
+platform::Sprite Felt() {
+  return platform::Sprite::Gradient(Color::FromBytes(46, 64, 87), Color::FromBytes(22, 30, 44));
+}
+
 GameObject* View(GameObject* root, const std::string& name) {
-  platform::Image* view = platform::MakePanel(
-      root, name, Color::White(),
-      platform::Sprite::Gradient(Color::FromBytes(46, 64, 87), Color::FromBytes(22, 30, 44)));
+  platform::Image* view = platform::MakePanel(root, name, Color::White(), Felt());
   view->gameObject().SetActive(false);
   return &view->gameObject();
 }
@@ -201,17 +204,19 @@ DataManager& EnsureDataManager() {
   GameObject* canvas = platform::MakeCanvas("CarromMenuCanvas", kMenuSortingOrder);
   canvas->transform().SetParent(&object->transform(), false);
   menu->_parent = canvas;
-  menu_build::BuildScreens(canvas, *menu);
-  menu_build::BuildMaps(canvas, *menu);
-  menu_build::BuildBars(canvas, *menu);
-  menu_build::BuildPopups(canvas, *menu);
-  menu_build::BuildResults(canvas, *menu);
-  BuildRewards(canvas, *menu);
+  // Every screen, bar and popup on the portrait frame, so none lies under the banner.
+  GameObject* frame = hub::MakeSafeFrame(canvas, menu_build::kFrameSize);
+  menu_build::BuildScreens(frame, *menu);
+  menu_build::BuildMaps(frame, *menu);
+  menu_build::BuildBars(frame, *menu);
+  menu_build::BuildPopups(frame, *menu);
+  menu_build::BuildResults(frame, *menu);
+  BuildRewards(frame, *menu);
   PlaceMenuWidgets(*menu);
-  BuildCheers(canvas, *cheers);
-  menu->alertBanner = BuildAlert(canvas, "alertBanner", 0.8f);
-  menu->tipAlertBanner = BuildAlert(canvas, "tipAlertBanner", 0.72f);
-  popups->loadingPop = BuildLoading(canvas);
+  BuildCheers(frame, *cheers);
+  menu->alertBanner = BuildAlert(frame, "alertBanner", 0.8f);
+  menu->tipAlertBanner = BuildAlert(frame, "tipAlertBanner", 0.72f);
+  popups->loadingPop = BuildLoading(frame);
   AddBackKey(canvas, *menu);
   return *menu;
 }

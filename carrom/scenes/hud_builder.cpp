@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "app/frame/safe_area.h"
+#include "app/frame/safe_frame.h"
 #include "carrom/common/board_geometry.h"
 #include "carrom/feedback/game_info_banner.h"
 #include "carrom/looks/look_catalogue.h"
@@ -10,6 +12,7 @@
 #include "carrom/match/game_screen_handler.h"
 #include "carrom/match/life_handler.h"
 #include "carrom/match/toast_controller.h"
+#include "carrom/menu/menu_build.h"
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
 #include "platform/ui/back_actions.h"
@@ -325,7 +328,15 @@ ToastController* MakeToast(GameObject* panel, GameObject* canvas) {
 Hud BuildHud(GameManager& referee, bool withUndo) {
   Hud hud;
   hud.canvas = platform::MakeCanvas("GameCanvas", 10);
-  hud.mainPanel = platform::MakeRect(hud.canvas, "MainPanel");
+  // The cards, buttons, sliders and popups keep to the portrait frame, above the device's lower
+  // inset. The bottom band of the layout is the banner's room already (the board is seen
+  // between the bands), so the frame leaves no more for it.
+  GameObject* frame = hub::MakeSafeFrame(hud.canvas, menu_build::kFrameSize);
+  if (auto* area = hud.canvas->GetComponentInChildren<hub::SafeArea>()) {
+    area->adBannerHeight = 0;
+    area->Fit();
+  }
+  hud.mainPanel = platform::MakeRect(frame, "MainPanel");
   hud.topBarLocal = platform::MakeRect(hud.mainPanel, "TopBarLocal");
   hud.topBarChallenges = platform::MakeRect(hud.mainPanel, "TopBarChallenges");
   hud.topBarChallenges->transform().SetLocalScale({0, 0, 0});
@@ -366,10 +377,10 @@ Hud BuildHud(GameManager& referee, bool withUndo) {
                            platform::TextAnchor::MiddleCenter);
   hud.levelPile->SetActive(false);
 
-  hud.sliders[0] = MakeBaselineSlider(hud.canvas, 1);
-  hud.sliders[1] = MakeBaselineSlider(hud.canvas, 2);
-  BuildPopups(hud.canvas, referee, hud);
-  BuildInfoPanel(hud.canvas, referee);
+  hud.sliders[0] = MakeBaselineSlider(frame, 1);
+  hud.sliders[1] = MakeBaselineSlider(frame, 2);
+  BuildPopups(frame, referee, hud);
+  BuildInfoPanel(frame, referee);
   return hud;
 }
 

@@ -1,3 +1,4 @@
+#include "app/frame/safe_frame.h"
 #include "carrom/menu/menu_build.h"
 #include "carrom/menu/splash_logo.h"
 #include "carrom/scenes/carrom_scenes.h"
@@ -60,23 +61,23 @@ AdsSettingsManager* BuildAgeGate(GameObject* canvas) {
 
 void BuildSplashCarromScene() {
   GameObject* canvas = platform::MakeCanvas("CarromSplashCanvas");
-  platform::MakePanel(
-      canvas, "Background", Color::White(),
-      platform::Sprite::Gradient(Color::FromBytes(46, 64, 87), Color::FromBytes(22, 30, 44)));
+  platform::MakePanel(canvas, "Background", Color::White(), menu_build::Felt());
   auto* splash = canvas->AddComponent<logo>();
-  platform::Text* title = platform::MakeText(canvas, "Title", "Carrom", 120, Color::White());
+  // The backdrop fills the screen; the words and buttons keep above the banner.
+  GameObject* frame = hub::MakeSafeFrame(canvas, menu_build::kFrameSize);
+  platform::Text* title = platform::MakeText(frame, "Title", "Carrom", 120, Color::White());
   title->SetFontStyle(platform::FontStyle::Bold);
   menu_build::Centre(&title->gameObject(), {0.5f, 0.7f}, {900, 160});
-  GameObject* loading = platform::MakeRect(canvas, "LoadingView");
+  GameObject* loading = platform::MakeRect(frame, "LoadingView");
   platform::Text* loadingText =
       platform::MakeText(loading, "LoadingText", "Loading...", Theme::kTitle, Color::White());
   menu_build::Centre(&loadingText->gameObject(), {0.5f, 0.45f}, {800, 80});
   splash->loadingView = loading;
   platform::Text* message =
-      platform::MakeText(canvas, "MessageText", "", Theme::kBody, Color::White().WithAlpha(0.8f));
+      platform::MakeText(frame, "MessageText", "", Theme::kBody, Color::White().WithAlpha(0.8f));
   menu_build::Centre(&message->gameObject(), {0.5f, 0.55f}, {900, 80});
   splash->messageText = message;
-  GameObject* login = platform::MakeRect(canvas, "LoginView");
+  GameObject* login = platform::MakeRect(frame, "LoginView");
   platform::Button* guest = platform::MakeButton(login, "GuestButton", "Play as guest");
   menu_build::Centre(&guest->gameObject(), {0.5f, 0.4f}, {640, 140});
   platform::BindClick(guest, splash, &logo::guestButtonAction);
@@ -86,7 +87,7 @@ void BuildSplashCarromScene() {
   platform::BindClick(facebook, splash, &logo::fbButtonAction);
   login->SetActive(false);
   splash->loginView = login;
-  splash->adsSettingsManager = BuildAgeGate(canvas);
+  splash->adsSettingsManager = BuildAgeGate(frame);
 }
 
 }  // namespace carrom

@@ -4,12 +4,12 @@
 #include "carrom/feedback/game_info_banner.h"
 #include "carrom/looks/look_catalogue.h"
 #include "carrom/menu/data_manager.h"
-#include "carrom/menu/disconnected_checker.h"
 #include "carrom/menu/full_view_animator.h"
 #include "carrom/menu/menu_bars.h"
 #include "carrom/menu/menu_build.h"
-#include "carrom/menu/multiplayer_ui_controller.h"
 #include "carrom/menu/popup_manager.h"
+#include "carrom/online/multiplayer_ui_controller.h"
+#include "carrom/online/online_build.h"
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
 #include "platform/ui/back_actions.h"
@@ -193,7 +193,6 @@ DataManager& EnsureDataManager() {
   menu->cheersManager = cheers;
   menu->multiplayerUiController = chat;
   menu->fullViewAnimator = animator;
-  menu->disconnectedChecker = object->AddComponent<DisconnectedChecker>();
   FillSprites(*menu);
 
   GameObject* canvas = platform::MakeCanvas("CarromMenuCanvas", kMenuSortingOrder);
@@ -204,6 +203,7 @@ DataManager& EnsureDataManager() {
   menu_build::BuildBars(canvas, *menu);
   menu_build::BuildPopups(canvas, *menu);
   menu_build::BuildResults(canvas, *menu);
+  online_build::BuildConnectivity(canvas, *menu);
   BuildCheers(canvas, *cheers);
   menu->alertBanner = BuildAlert(canvas, "alertBanner", 0.8f);
   menu->tipAlertBanner = BuildAlert(canvas, "tipAlertBanner", 0.72f);

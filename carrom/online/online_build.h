@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/game_object.h"
+
+namespace carrom {
+
+class DataManager;
+
+// The parts of the carrom menu that play online, drawn by code and called once when the
+// persistent menu is made (see menu_build.h for the rest of the menu).
+namespace online_build {
+
+// The connectivity monitor with its disconnected and connecting views, the status icon and the
+// monitor's toast; built over the menu's screens and popups.
+void BuildConnectivity(platform::GameObject* root, DataManager& menu);
+
+}  // namespace online_build
+}  // namespace carrom

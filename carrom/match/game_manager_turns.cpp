@@ -32,7 +32,7 @@ void ChatTrigger(const GameManager& referee, CHAT_TYPE trigger) {
   const DataManager* menu = referee.dataManager.Get();
   if (menu == nullptr) return;
   if (MultiplayerUiController* chat = menu->multiplayerUiController.Get()) {
-    chat->thinkReplyForP2(trigger, 0);
+    chat->thinkReplyForP2(trigger, -1);
   }
 }
 

@@ -65,7 +65,7 @@ void PlayerManager::Update() {
     if (LocalStorage::getInstance().isOnlineMatch && referee->currentPlayerTurn == TURN::PLAYER_2) {
       if (DataManager* menu = dataManager.Get()) {
         if (MultiplayerUiController* chat = menu->multiplayerUiController.Get()) {
-          chat->thinkReplyForP2(CHAT_TYPE::LATE, 0);
+          chat->thinkReplyForP2(CHAT_TYPE::LATE, -1);
         }
       }
     }

@@ -139,21 +139,6 @@ void DataManager::retryConnection() {
   if (DisconnectedChecker* checker = disconnectedChecker.Get()) checker->retryConnection();
 }
 
-void DataManager::showFindingOpponent(int room) {
-  platform::Log::Warningf("Carrom rooms are not available: no opponent search for room {}", room);
-}
-
-void DataManager::showFindingOpponentElite(int room) {
-  platform::Log::Warningf("Carrom rooms are not available: no opponent search for elite room {}",
-                          room);
-}
-
-void DataManager::showMultiplayerGameOver() {
-  platform::Log::Warning("Carrom rooms are not available: no room result to show");
-}
-
-void DataManager::hideFindingOpponent() {}
-
 void DataManager::showProfilePopup() {
   PopupManager* popups = popupManager.Get();
   platform::GameObject* popup = profilePopup.Get();

@@ -8,8 +8,7 @@
 #include "carrom/menu/popup_manager.h"
 #include "carrom/menu/shop_manager.h"
 #include "carrom/menu/ui_manager.h"
-#include "carrom/online/finding_opponent.h"
-#include "carrom/online/multiplayer_script.h"
+#include "carrom/online/online_build.h"
 #include "platform/device/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -58,6 +57,8 @@ void BuildHome(GameObject* root, DataManager& menu) {
     const float row = 0.48f - 0.1f * static_cast<float>(i / 2);
     Action(view, entries[i].name, entries[i].label, {column, row}, {470, 150}, entries[i].action);
   }
+  Action(view, "OnlineButton", "Play online", {0.5f, 0.18f}, {940, 150},
+         platform::WeakCall(popups, &PopupManager::showOnlinePopup));
 }
 
 platform::Text* StatRow(GameObject* card, const std::string& name, const std::string& caption,
@@ -208,16 +209,10 @@ void BuildExit(GameObject* root, DataManager& menu) {
          platform::WeakCall(&menu, &DataManager::exitNoAction));
 }
 
-// The screens of the shop and the rooms stand empty until those come.
+// The screens of the shop stand empty until it comes; the rooms are online_build's.
 void BuildLaterScreens(GameObject* root, DataManager& menu) {
   menu.shopManager = View(root, "ShopView")->AddComponent<ShopManager>();
-  auto* regular = View(root, "RoomsView")->AddComponent<MultiplayerScript>();
-  regular->type = ONLINE_MODE::ORIGINAL;
-  menu.multiplayerScript = regular;
-  auto* elite = View(root, "EliteRoomsView")->AddComponent<MultiplayerScript>();
-  elite->type = ONLINE_MODE::ELITE_CLUB;
-  menu.eliteMultiplayerScript = elite;
-  menu.findingOpponent = View(root, "FindingOpponentView")->AddComponent<FindingOpponent>();
+  online_build::BuildRooms(root, menu);
   menu.boardsManager = View(root, "BoardsManagerView")->AddComponent<BoardsManager>();
 }
 

@@ -14,5 +14,12 @@ namespace online_build {
 // monitor's toast; built over the menu's screens and popups.
 void BuildConnectivity(platform::GameObject* root, DataManager& menu);
 
+// The regular and elite room lists ("RoomsView", "EliteRoomsView"), the simulated players'
+// pictures (usersList), and the search and result panel ("FindingOpponentView").
+void BuildRooms(platform::GameObject* root, DataManager& menu);
+
+// The online popup's content on its card: the two styles and the two room lists.
+void BuildOnlinePopup(platform::GameObject* card, DataManager& menu);
+
 }  // namespace online_build
 }  // namespace carrom

@@ -76,10 +76,10 @@ void BuildConnectivity(GameObject* root, DataManager& menu) {
   connecting->AddComponent<platform::BackAction>()->action = [] {};
   checker->connectingView = connecting;
 
-  // The status icon, under the top bar's right end.
+  // The status icon, on the top bar's line left of its home button.
   platform::Image* icon =
       platform::MakePanel(holder, "statusButton", Color::White(), checker->wifiOn);
-  Centre(&icon->gameObject(), {1, 1}, {90, 90}, {-70, -250});
+  Centre(&icon->gameObject(), {1, 1}, {84, 84}, {-230, -95});
   auto* status = icon->gameObject().AddComponent<platform::Button>();
   status->onClick.Subscribe(platform::WeakCall(checker, &DisconnectedChecker::statusButtonAction));
   checker->statusButton = status;

@@ -122,7 +122,7 @@ void DataManager::backButtonAction() {
       showHomeView();
       break;
   }
-  if (MultiplayerUiController* chat = multiplayerUiController.Get()) chat->hideChatBox();
+  if (MultiplayerUiController* chat = multiplayerUiController.Get()) chat->hideChatPanel();
   if (Global_BottomBar* bar = global_BottomBar.Get()) bar->setSelection(screen_type);
 }
 

@@ -203,6 +203,7 @@ DataManager& EnsureDataManager() {
   menu_build::BuildBars(canvas, *menu);
   menu_build::BuildPopups(canvas, *menu);
   menu_build::BuildResults(canvas, *menu);
+  online_build::BuildChat(canvas, *menu);
   online_build::BuildConnectivity(canvas, *menu);
   BuildCheers(canvas, *cheers);
   menu->alertBanner = BuildAlert(canvas, "alertBanner", 0.8f);

@@ -121,7 +121,7 @@ void UI_Manager::showHomeScreen() {
   game_state = GAME_STATE::HOME;
   playMenuMusic();
   if (menu != nullptr) {
-    if (MultiplayerUiController* chat = menu->multiplayerUiController.Get()) chat->hideChatBox();
+    if (MultiplayerUiController* chat = menu->multiplayerUiController.Get()) chat->hideChatPanel();
   }
 }
 

@@ -18,6 +18,10 @@ void BuildConnectivity(platform::GameObject* root, DataManager& menu);
 // pictures (usersList), and the search and result panel ("FindingOpponentView").
 void BuildRooms(platform::GameObject* root, DataManager& menu);
 
+// The room match's chat panel (hidden; the match shows it): the emoji and phrase buttons and
+// boxes, the bubbles of both players, and the twelve emoji.
+void BuildChat(platform::GameObject* root, DataManager& menu);
+
 // The online popup's content on its card: the two styles and the two room lists.
 void BuildOnlinePopup(platform::GameObject* card, DataManager& menu);
 

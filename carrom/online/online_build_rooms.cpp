@@ -180,7 +180,8 @@ void BuildFindingOpponent(GameObject* root, DataManager& menu) {
   titleText->SetFontStyle(platform::FontStyle::Bold);
   platform::Stretch(&titleText->gameObject());
   panel->title = title;
-  panel->statusText = Label(view, "statusText", "", {0.5f, 0.815f}, {900, 80}, Theme::kTitle, kGold);
+  panel->statusText =
+      Label(view, "statusText", "", {0.5f, 0.815f}, {900, 80}, Theme::kTitle, kGold);
 
   platform::Image* rays =
       platform::MakePanel(view, "centerRays", kGold.WithAlpha(0.25f), platform::Sprite::Circle());

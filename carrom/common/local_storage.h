@@ -65,6 +65,9 @@ class LocalStorage {
   std::string versionDesc;
   std::string diwaliFlag;
   LEVEL_FROM levelFrom = LEVEL_FROM::ORIGINAL;
+  // The challenge level played, 1-based (0 until a level is chosen); written through
+  // SetLevelPlaying (carrom/levels), never by Sudoku's level counters.
+  int levelPlaying = 0;
   bool isGameOver = false;
   GM_Reason gameOverReason = GM_Reason::None;
   // The turn clock ran out: striker input is ignored until the next striker settles.

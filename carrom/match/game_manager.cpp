@@ -63,7 +63,10 @@ void GameManager::Start() {
   } else {
     hideLoadingPopup();
   }
-  if (DataManager* menu = dataManager.Get()) menu->Stats().addGamesPlayed();
+  // A challenge without a level went back to the menu at once: no game was played.
+  if (DataManager* menu = dataManager.Get(); menu != nullptr && !noLevelToPlay_) {
+    menu->Stats().addGamesPlayed();
+  }
 }
 
 void GameManager::ScheduleLaunch() {
@@ -74,6 +77,7 @@ void GameManager::ScheduleLaunch() {
 void GameManager::Update() {
   moveToSpotStriker1();
   moveToSpotStriker2();
+  ReviveTimerStep();
   if (LocalStorage::getInstance().isOnlineMatch) RoomMatchExits();
 }
 

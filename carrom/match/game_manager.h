@@ -23,6 +23,7 @@ class Text;
 
 namespace carrom {
 
+class ChallengeTopBar;
 class ColorManager;
 class DataManager;
 class GameInfoBanner;
@@ -44,7 +45,8 @@ class ToastController;
 //
 // The sources: game_manager.cpp (start and per frame), game_manager_turns.cpp (the hand-over,
 // scoring, settle, undo), game_manager_setup.cpp (modes, seating, view, music, looks),
-// game_manager_exit.cpp (pause, leave, back key, game over).
+// game_manager_exit.cpp (pause, leave, back key, game over), game_manager_challenge.cpp and
+// game_manager_revive.cpp (challenge levels: layout, strikes, stars, the revive offer).
 class GameManager : public platform::Component {
  public:
   static inline platform::Handle<GameManager> instance;
@@ -105,7 +107,7 @@ class GameManager : public platform::Component {
 
   platform::Handle<platform::GameObject> topBarLocal;
   platform::Handle<platform::GameObject> topBarChallenges;
-  platform::Handle<platform::GameObject> challengeTopBar;
+  platform::Handle<ChallengeTopBar> challengeTopBar;
 
   int totalCoinsLeft = 0;
   int blackCoinsCount = 0;
@@ -194,6 +196,21 @@ class GameManager : public platform::Component {
   // A coin fell into the pocket that shows the extra-strike marker (challenge levels).
   void extraStrike();
 
+  // Challenge levels (game_manager_challenge.cpp): the layout of the level played, the count
+  // of each shot's strike, the extra-strike marker, and a test's way to the next level.
+  void setCoinsForChallege();
+  void setCoinsForSkillShot();
+  void processChallengeTurn();
+  void checkShowExtraStrike();
+  void loadNextLevelTest();
+  // The revive offer after a lost level (game_manager_revive.cpp).
+  void showReviveView();
+  void clickedRevive();
+  void rewardedSuccess();
+  void rewardedFailure();
+  void reviveFailedGameover();
+  void hideReviveView();
+
   // The aim guide (the full guide comes with the aim booster).
   void toggleGuide();
   void setGuideSystemOn();
@@ -240,6 +257,18 @@ class GameManager : public platform::Component {
   void StartSettle(TURN player);
   void MoveToSpotStriker(TURN player);
   void ChallengeHandOver(bool isLaunch);
+  void LayOutLevel(LEVEL_FROM campaign);
+  void LeaveWithoutLevel();
+  void ChallengeLevelCleared();
+  void CommitChallengeGameOver(bool won);
+  // Leaving a finished level before its result shows records that result, not a loss.
+  void SettleChallengeBeforeLeaving();
+  // Credits a cleared level's reward to the coins, once per match, unless the result panel
+  // credits it.
+  void CreditLevelReward();
+  void ShowLevelResultPanel();
+  void ReviveTimerStep();
+  ChallengeTopBar* TopBar() const;
   void EndGame();
   void ScheduleLaunch();
   void SetupLooksAndMusic();
@@ -257,6 +286,11 @@ class GameManager : public platform::Component {
 
   // Set while undo relaunches the turn: no shot is scored and no starter drawn.
   bool undoRelaunch_ = false;
+  // The cleared level's reward went to the coins, or to the result panel that credits it.
+  bool levelRewardSettled_ = false;
+  // A challenge match whose campaign has no level to lay out: it goes back to the menu at once
+  // and records nothing.
+  bool noLevelToPlay_ = false;
 };
 
 }  // namespace carrom

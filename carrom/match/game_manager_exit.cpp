@@ -3,6 +3,8 @@
 #include "app/navigation/yv_scene_manager.h"
 #include "carrom/common/local_storage.h"
 #include "carrom/feedback/game_info_banner.h"
+#include "carrom/levels/challenge_rules.h"
+#include "carrom/levels/level_campaign.h"
 #include "carrom/match/game_manager.h"
 #include "carrom/match/game_screen_handler.h"
 #include "carrom/match/toast_controller.h"
@@ -50,6 +52,11 @@ void GameManager::showGameInfo() {
     SetText(info->maxLevel, "CLAIMED");
     SetText(info->modeType,
             storage.levelFrom == LEVEL_FROM::SKILL_SHOT ? "NEW CHALLENGE" : "CHALLENGE");
+    const LevelCampaign& campaign = LevelCampaign::Of(storage.levelFrom);
+    if (storage.levelPlaying == campaign.getCurrentLevelOnUI()) {
+      SetText(info->maxLevel,
+              std::to_string(challenge::LargestReward(storage.levelPlaying, storage.levelFrom)));
+    }
   } else {
     SetText(info->modeType, platform::EnumName(storage.game_Mode));
     SetText(info->betValue, "NA");
@@ -100,6 +107,7 @@ void GameManager::leavePopupYesAction() {
 }
 
 void GameManager::showHomeScene() {
+  SettleChallengeBeforeLeaving();
   matchLost();
   platform::Time::SetTimeScale(1);
   DataManager* menu = dataManager.Get();
@@ -164,20 +172,7 @@ void GameManager::commitGameOver() {
   }
   switch (storage.game_Mode) {
     case GAME_MODE::CHALLENGE:
-      if (!won) {
-        // Off the phones there is no video check: the revive offer shows at once.
-        SetShown(loseReviveBg, true);
-        return;
-      }
-      hub::Ads_Wrapper::ShowInterstitial();
-      if (menu != nullptr && menu->Stats().played == 1 && playOnlinePopup) {
-        if (PopupManager* popups = Popups(*this))
-          popups->animatePopupTowardsScreen(*playOnlinePopup);
-      } else if (menu != nullptr) {
-        menu->showSceneOverController();
-      }
-      if (menu != nullptr && !isResultRecorded) menu->Stats().addGamesWon();
-      isResultRecorded = true;
+      CommitChallengeGameOver(won);
       return;
     case GAME_MODE::LOCAL:
     case GAME_MODE::CPU:
@@ -194,6 +189,8 @@ void GameManager::playOnlineYesAction() {
   platform::Time::SetTimeScale(1);
   DataManager* menu = dataManager.Get();
   if (menu == nullptr) return;
+  // The cleared level's reward is credited here: no result panel follows.
+  CreditLevelReward();
   if (UI_Manager* home = menu->uiManager.Get()) home->showHomeScreen();
   LocalStorage::getInstance().isFreeStyle = true;
   menu->showFindingOpponent(0);
@@ -204,7 +201,7 @@ void GameManager::playOnlineNoAction() {
     popups->animatePopupAwayFromScreen(*playOnlinePopup);
   }
   platform::Time::SetTimeScale(1);
-  if (DataManager* menu = dataManager.Get()) menu->showSceneOverController();
+  ShowLevelResultPanel();
 }
 
 void GameManager::resetGame() {

@@ -8,6 +8,7 @@
 #include "carrom/common/player_names.h"
 #include "carrom/feedback/cheers_manager.h"
 #include "carrom/feedback/count_up.h"
+#include "carrom/levels/challenge_top_bar.h"
 #include "carrom/looks/color_manager.h"
 #include "carrom/match/game_manager.h"
 #include "carrom/match/player_manager.h"
@@ -85,11 +86,16 @@ void GameManager::configureGame() {
   }
   switch (storage.game_Mode) {
     case GAME_MODE::CHALLENGE:
-      // The level layout (not built yet) would place the level's pieces and open the level.
       SetScale(topBarLocal, 0);
       SetScale(topBarChallenges, 1);
-      isGamePaused = false;
-      isGameStarting = false;
+      if (platform::GameObject* bar = topBarChallenges.Get()) {
+        challengeTopBar = bar->GetComponent<ChallengeTopBar>();
+      }
+      if (storage.levelFrom == LEVEL_FROM::SKILL_SHOT) {
+        setCoinsForSkillShot();
+      } else {
+        setCoinsForChallege();
+      }
       return;
     case GAME_MODE::PRACTICE:
       SetScale(topBarLocal, 0);

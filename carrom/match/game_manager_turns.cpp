@@ -105,18 +105,6 @@ void GameManager::changePlayerTurnWithDelay() {
   Invoke("changePlayerTurn", 0.5, [this] { changePlayerTurn(false); });
 }
 
-void GameManager::ChallengeHandOver(bool isLaunch) {
-  // Challenge levels' strikes, stars and level end are not built yet: every hand-over lets
-  // the level go on with player 1.
-  (void)isLaunch;
-  if (!somthingPotted) SetComboCount("0");
-  isSameTurn = true;
-  toggleStriker1Value(true);
-  toggleStriker2Value(false);
-  turnPotList.clear();
-  updateMovesOutput();
-}
-
 void GameManager::changePlayerTurnPhase2() {
   const bool sameTurn = isSameTurn;
   if (!sameTurn) currentPlayerTurn = OtherPlayer();
@@ -437,8 +425,6 @@ void GameManager::undoLastMove() {
   fixView();
   if (PlayerManager* players = playerManager.Get()) players->UI_Update(false);
 }
-
-void GameManager::extraStrike() {}
 
 void GameManager::toggleGuide() {
   StrikerController* striker = StrikerOf(currentPlayerTurn);

@@ -128,7 +128,7 @@ void CampaignMap::whichTargetCloseAction() {
 void CampaignMap::whichTargetReadyAction() {
   FindObjects();
   PopOut(dataManager.Get(), whichTargetView.Get());
-  campaign::SetLevelPlaying(hub::TQ_StatsData::LevelOnTemp());
+  campaign::SetLevelPlaying(levelFrom, hub::TQ_StatsData::LevelOnTemp());
   hub::TQ_StatsData::SetLevelOnTemp(-1);
   LocalStorage::getInstance().game_Mode = GAME_MODE::CHALLENGE;
   StartChallengeMatch();

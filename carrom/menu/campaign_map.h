@@ -19,8 +19,9 @@ class LevelCardBtn;
 class LevelCardHolder;
 class WhichTargetView;
 
-// A campaign's level map (basic or advanced, the twins differ only by levelFrom): pages of
-// twelve cards over the player's progress, the pre-level popup and the start of a level.
+// A campaign's level map (basic or advanced, the twins differ only by levelFrom; LevelManager and
+// SkillShotManager are the two): pages of twelve cards over the player's progress, the
+// pre-level popup and the start of a level. Its start reads the campaign's level list.
 class CampaignMap : public platform::Component {
  public:
   static constexpr int kCardsPerPage = 12;

@@ -1,43 +1,24 @@
 #include "carrom/menu/campaign_source.h"
 
 #include <algorithm>
-#include <string>
 
-#include "app/profile/tq_stats_data.h"
-#include "platform/core/engine_local.h"
-#include "platform/prefs/player_prefs.h"
+#include "carrom/common/local_storage.h"
+#include "carrom/levels/level_campaign.h"
 
 namespace carrom::campaign {
 namespace {
 
-// The layouts of each campaign for this run. The packaged lists are not read here yet (they come
-// with the challenge levels): until then a campaign has none unless a test gives it some.
-struct Lists {
-  std::vector<LayoutTargets> layouts;
-  int totalLevels = 1;
-};
-
-struct RunState {
-  Lists basic;
-  Lists advanced;
-  int levelPlaying = 0;
-};
-
-RunState& Run() {
-  static platform::EngineLocal<RunState> run;
-  return run.Get();
-}
-
-Lists& Of(LEVEL_FROM campaign) {
-  return campaign == LEVEL_FROM::ORIGINAL ? Run().basic : Run().advanced;
+// The layouts' places of one kind at a level; none for a level without a layout.
+int PiecesAt(const LevelLayouts::PerLevel& perLevel, int level) {
+  if (level < 0 || static_cast<std::size_t>(level) >= perLevel.size()) return 0;
+  return static_cast<int>(perLevel[static_cast<std::size_t>(level)].size());
 }
 
 }  // namespace
 
 int Progress(LEVEL_FROM campaign) {
-  const int stored = campaign == LEVEL_FROM::ORIGINAL ? hub::TQ_StatsData::levelOn()
-                                                      : hub::TQ_StatsData::SklevelOn();
   // A damaged store may hold anything; the maps count pages and card numbers from it.
+  const int stored = LevelCampaign::Of(campaign).getCurrentLevelOnUI() - 1;
   return std::clamp(stored, 0, kMaxProgress);
 }
 
@@ -46,39 +27,32 @@ int getCurrentLevelOnUI(LEVEL_FROM campaign) {
 }
 
 int getStarsForLevel(LEVEL_FROM campaign, int index) {
-  const std::string prefix = campaign == LEVEL_FROM::ORIGINAL ? "stars_" : "skstars_";
-  return platform::PlayerPrefs::GetInt(prefix + std::to_string(index), 0);
+  return LevelCampaign::Of(campaign).getStarsForLevel(index);
 }
 
-void ReadListOnce(LEVEL_FROM) {}
+void ReadListOnce(LEVEL_FROM campaign) {
+  LevelCampaign::Of(campaign).lists();
+}
 
 int Count(LEVEL_FROM campaign) {
-  return static_cast<int>(Of(campaign).layouts.size());
+  return LevelCampaign::Of(campaign).Count();
 }
 
 int TotalLevels(LEVEL_FROM campaign) {
-  return Of(campaign).totalLevels;
+  return LevelCampaign::Of(campaign).totalLevels();
 }
 
 LayoutTargets Targets(LEVEL_FROM campaign, int level) {
-  const std::vector<LayoutTargets>& layouts = Of(campaign).layouts;
-  if (level < 0 || static_cast<std::size_t>(level) >= layouts.size()) return {};
-  return layouts[static_cast<std::size_t>(level)];
+  const LevelLayouts& lists = LevelCampaign::Of(campaign).lists();
+  return {PiecesAt(lists.blackCoins, level), PiecesAt(lists.whiteCoins, level)};
 }
 
 int LevelPlaying() {
-  return Run().levelPlaying;
+  return LocalStorage::getInstance().levelPlaying;
 }
 
-void SetLevelPlaying(int level) {
-  Run().levelPlaying = level;
-  hub::TQ_StatsData::SetLevelWon(hub::TQ_StatsData::LevelWon() + 1);
-}
-
-void SetLayoutsForTests(LEVEL_FROM campaign, std::vector<LayoutTargets> layouts, int totalLevels) {
-  Lists& lists = Of(campaign);
-  lists.layouts = std::move(layouts);
-  lists.totalLevels = totalLevels;
+void SetLevelPlaying(LEVEL_FROM campaign, int level) {
+  carrom::SetLevelPlaying(campaign, level);
 }
 
 }  // namespace carrom::campaign

@@ -4,10 +4,9 @@
 
 #include "carrom/common/carrom_enums.h"
 
-// What the level maps read of a campaign (basic or advanced): the progress and stars the
-// profile keeps, and the targets of the layouts of its level list. The level lists and their
-// reader come with the challenge levels; until they are here a campaign has no layout (Count 0,
-// every card locked) and the one place to point at them is campaign_source.cpp.
+// What the level maps read of a campaign (basic or advanced): its progress and stars, and the
+// targets of the layouts of its level list, from the campaigns of carrom/levels; and the level
+// being played.
 namespace carrom::campaign {
 
 // The coins a layout asks to pocket.
@@ -34,12 +33,9 @@ int TotalLevels(LEVEL_FROM campaign);
 // The targets of layout `level`; none for a level without a layout.
 LayoutTargets Targets(LEVEL_FROM campaign, int level);
 
-// The carrom level being played (the profile's current-level write: each adds 1 to
-// "_LevelWon").
+// The carrom level being played; each write adds 1 to "_LevelWon" and keeps it within the
+// campaign's playable levels.
 int LevelPlaying();
-void SetLevelPlaying(int level);
-
-// Stands in for the packaged lists in tests of the maps until they come.
-void SetLayoutsForTests(LEVEL_FROM campaign, std::vector<LayoutTargets> layouts, int totalLevels);
+void SetLevelPlaying(LEVEL_FROM campaign, int level);
 
 }  // namespace carrom::campaign

@@ -1,5 +1,6 @@
 // The two level maps: a page of twelve cards, the page buttons and texts, the progress bar, the
 // pre-level popup, and the advanced map's info panel.
+#include "carrom/levels/level_campaign.h"
 #include "carrom/menu/campaign_map.h"
 #include "carrom/menu/data_manager.h"
 #include "carrom/menu/level_cards.h"
@@ -124,9 +125,9 @@ void BuildMap(GameObject* root, DataManager& menu, LEVEL_FROM levelFrom) {
   const bool basic = levelFrom == LEVEL_FROM::ORIGINAL;
   const std::string prefix = basic ? "Basic" : "Advanced";
   GameObject* view = View(root, prefix + "MapView");
-  auto* map = view->AddComponent<CampaignMap>();
+  CampaignMap* map = basic ? static_cast<CampaignMap*>(view->AddComponent<LevelManager>())
+                           : view->AddComponent<SkillShotManager>();
   map->gameObject().SetName(basic ? "LevelManager" : "SkillShotManager");
-  map->levelFrom = levelFrom;
   map->viewBg = view;
   map->dataManager = &menu;
   (basic ? menu.levelManager : menu.skillShotManager) = map;

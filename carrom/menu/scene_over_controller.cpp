@@ -26,11 +26,6 @@ void SetText(const platform::Handle<platform::Text>& label, const std::string& t
   if (platform::Text* live = label.Get()) live->SetText(text);
 }
 
-bool Active(const platform::Handle<platform::GameObject>& object) {
-  const platform::GameObject* live = object.Get();
-  return live != nullptr && live->activeSelf();
-}
-
 // The last game's result; a game over without one reads as a default record.
 Carrom_LastGameInfo LastGame() {
   const LocalStorage& storage = LocalStorage::getInstance();
@@ -89,17 +84,17 @@ void SceneOverController::hideGameOver() {
   SetActive(levelLose, false);
   SetActive(playerWonPanel, false);
   SetActive(playerLostPanel, false);
+  showing_ = false;
   CancelInvoke("animateLevelWon");
+  // A panel closed while the level-won panel comes in stays closed.
+  if (levelWinSequence_.IsActive()) levelWinSequence_.Kill();
   if (platform::AudioSource* source = audioSource.Get()) {
     if (source->isPlaying()) source->Stop();
   }
 }
 
-bool SceneOverController::isShowing() const {
-  return Active(levelWin) || Active(levelLose) || Active(playerWonPanel) || Active(playerLostPanel);
-}
-
 void SceneOverController::showLocal() {
+  showing_ = true;
   SetActive(playerWonPanel, false);
   SetActive(playerLostPanel, false);
   const bool oneWon = LastGame().wonIndex == TURN::PLAYER_1;
@@ -110,6 +105,7 @@ void SceneOverController::showLocal() {
 }
 
 void SceneOverController::showComputer() {
+  showing_ = true;
   SetActive(playerWonPanel, false);
   SetActive(playerLostPanel, false);
   const bool oneWon = LastGame().wonIndex == TURN::PLAYER_1;
@@ -126,6 +122,7 @@ void SceneOverController::showComputer() {
 
 void SceneOverController::showLevel() {
   const Carrom_LastGameInfo game = LastGame();
+  showing_ = true;
   if (game.wonIndex == TURN::PLAYER_1) {
     // A replayed level carries 0 and a record never filled -1: only a real reward is credited.
     const int reward = std::max(0, game.rewardGot);
@@ -162,7 +159,9 @@ void SceneOverController::animateLevelWon() {
     holder->transform().SetLocalScale({3, 3, 3});
   }
   platform::Handle<SceneOverController> self(this);
-  platform::Sequence sequence = platform::Tweens::NewSequence();
+  if (levelWinSequence_.IsActive()) levelWinSequence_.Kill();
+  levelWinSequence_ = platform::Tweens::NewSequence();
+  platform::Sequence& sequence = levelWinSequence_;
   sequence.AppendInterval(0.2f);
   sequence.AppendCallback([panel = platform::Handle<platform::GameObject>(panel)] {
     if (platform::GameObject* live = panel.Get()) live->SetActive(true);

@@ -3,6 +3,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/art/sprite.h"
 
 namespace platform {
@@ -66,10 +67,12 @@ class SceneOverController : public platform::Component {
   void showHomeScreen();
   void showGameScreen();
   void showMultiplyer() {}
-  // Any of the four panels up.
-  bool isShowing() const;
+  // A result is up: a panel shows, or the level-won panel is on its way in.
+  bool isShowing() const { return showing_; }
 
  private:
+  bool showing_ = false;
+  platform::Sequence levelWinSequence_;
   void LoadClips();
   // The two result sounds play on the panel's own source whatever the sound setting.
   void PlayUngated(const platform::AudioClipHandle& clip, bool loop);

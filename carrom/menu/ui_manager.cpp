@@ -93,6 +93,8 @@ void UI_Manager::blackWhiteSelected() {
 }
 
 void UI_Manager::showGameScreen() {
+  // The rate-us question belongs to the way home: a match started before it came leaves it.
+  CancelInvoke("rateUsCheck");
   DataManager* menu = dataManager.Get();
   if (menu != nullptr) {
     menu->hideALL();

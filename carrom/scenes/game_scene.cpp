@@ -12,6 +12,7 @@
 #include "carrom/menu/scene_markers.h"
 #include "carrom/scenes/board_builder.h"
 #include "carrom/scenes/carrom_scenes.h"
+#include "carrom/scenes/challenge_builder.h"
 #include "carrom/scenes/hud_builder.h"
 #include "carrom/striker/striker_base_mover.h"
 #include "carrom/striker/striker_controller.h"
@@ -175,7 +176,6 @@ void BuildGameCarromScene() {
   referee->mainPanel = hud.mainPanel;
   referee->topBarLocal = hud.topBarLocal;
   referee->topBarChallenges = hud.topBarChallenges;
-  referee->challengeTopBar = hud.topBarChallenges;
   referee->player1Complete = hud.cards[0].turnMarker;
   referee->player2Complete = hud.cards[1].turnMarker;
   referee->whichSidePopup = hud.whichSidePopup;
@@ -187,6 +187,7 @@ void BuildGameCarromScene() {
   referee->rewardPileValue = hud.rewardPileValue;
   referee->levelPile = hud.levelPile;
   referee->txtLevelPlaying = hud.levelPlaying;
+  BuildChallengeParts(*referee, hud);
   screen->cameraObj = &board.camera->gameObject();
   screen->mainCanvas = hud.mainPanel;
   screen->player1 = hud.cards[0].holder;

@@ -1,5 +1,8 @@
 // The level maps on the manual clock: pages over the progress and the layouts there are, the
 // cards' locks and stars, the pre-level popup and the start of a level.
+#include <filesystem>
+#include <fstream>
+
 #include "app/profile/tq_stats_data.h"
 #include "carrom/common/local_storage.h"
 #include "carrom/menu/campaign_map.h"
@@ -9,24 +12,33 @@
 #include "carrom/menu/menu_bars.h"
 #include "carrom/menu/ui_manager.h"
 #include "carrom/menu/which_target_view.h"
+#include "platform/assets/resources.h"
 #include "platform/core/game_object.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/carrom/carrom_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace carrom::carromtest {
 namespace {
 
 using platform::PlayerPrefs;
 
-// Layouts of `count` lines, layout i asking for i % 4 black and i % 3 white coins.
-std::vector<campaign::LayoutTargets> Layouts(int count) {
-  std::vector<campaign::LayoutTargets> layouts;
-  for (int i = 0; i < count; ++i)
-    layouts.push_back({i % 4, i % 3});
-  return layouts;
+// A level list of `count` lines ending in a line feed: line i asks for i % 4 black and i % 3
+// white coins and holds one obstacle, so that no line is empty.
+std::string LevelList(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    std::string line = "0:0:0:3";
+    for (int b = 0; b < i % 4; ++b)
+      line += "," + std::to_string(b - 1) + ".5:0:0.9:1";
+    for (int w = 0; w < i % 3; ++w)
+      line += "," + std::to_string(w - 1) + ".5:0:-0.9:0";
+    text += line + "\n";
+  }
+  return text;
 }
 
 class MapsTest : public CarromTest {
@@ -36,8 +48,26 @@ class MapsTest : public CarromTest {
     Open(hub::CoreScene::MainMenu_Carrom);
   }
 
-  CampaignMap& OpenBasic(int progress, int count) {
-    campaign::SetLayoutsForTests(LEVEL_FROM::ORIGINAL, Layouts(count), count + 1);
+  void TearDown() override {
+    platform::Resources::ResetSearchRoots();
+    CarromTest::TearDown();
+  }
+
+  // The campaigns' lists for this run, in a folder searched before the packaged ones (read when
+  // a map first opens).
+  void UseLists(int basicCount, int advancedCount) {
+    const std::filesystem::path folder = std::filesystem::path(assets.path()) / "carrom";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "D11AUG2019_CARROM.txt") << LevelList(basicCount);
+    std::ofstream(folder / "OBS_LIST.txt") << LevelList(advancedCount);
+    std::vector<std::string> roots = {assets.path()};
+    for (const std::string& root : platform::Resources::DefaultSearchRoots())
+      roots.push_back(root);
+    platform::Resources::SetSearchRoots(roots);
+  }
+
+  CampaignMap& OpenBasic(int progress, int count, int advancedCount = 0) {
+    UseLists(count, advancedCount);
     hub::TQ_StatsData::SetlevelOn(progress);
     Menu().showLevelView(false);
     harness.StepSeconds(0.6);
@@ -64,6 +94,8 @@ class MapsTest : public CarromTest {
     }
     return page;
   }
+
+  kvtest::TempDir assets;
 
   static std::string PageTexts(const CampaignMap& map) {
     return map.currentSetOnTxt->text() + " | " + map.currentSetSelectedTxt->text();
@@ -96,15 +128,18 @@ TEST_F(MapsTest, TheMapOpensOnThePageOfTheOpenLevel) {
   EXPECT_EQ(PageTexts(map), "Last Page: 10 | Current Page: 10");
 }
 
-TEST_F(MapsTest, NextStopsAtThePageOfTheLastCardAndLevelsWithoutALayoutStayLocked) {
+TEST_F(MapsTest, NextStopsAtThePageOfTheLastCard) {
   CampaignMap& map = OpenBasic(0, 24);
   map.nextLevelAction();
   EXPECT_EQ(map.currentSetSelected, 1);
   map.nextLevelAction();
   EXPECT_EQ(map.currentSetSelected, 1) << "Count 24: page 1 is the last";
+}
 
-  campaign::SetLayoutsForTests(LEVEL_FROM::ORIGINAL, Layouts(30), 31);
-  hub::TQ_StatsData::SetlevelOn(40);
+TEST_F(MapsTest, ThePageOfTheLastCardDrawsWhatRemainsAndLevelsWithoutALayoutStayLocked) {
+  CampaignMap& map = OpenBasic(40, 30);
+  map.currentSetSelected = 0;
+  map.nextLevelAction();
   map.nextLevelAction();
   EXPECT_EQ(map.currentSetSelected, 2);
   EXPECT_EQ(Page(map), "25* 26* 27* 28* 29* 30x") << "card Count has no layout";
@@ -120,7 +155,7 @@ TEST_F(MapsTest, AnEmptyOrMissingListLocksEveryCard) {
   EXPECT_EQ(Page(map), "1x 2x 3x 4x 5x 6x 7x 8x 9x 10x 11x 12x");
   map.nextLevelAction();
   EXPECT_EQ(map.currentSetSelected, 0);
-  // The advanced map, never given layouts, reads its own keys and locks too.
+  // The advanced map, with an empty list of its own, locks too.
   Menu().showSkillShotView(false);
   harness.StepSeconds(0.6);
   EXPECT_EQ(Page(*Menu().skillShotManager.Get()), "1x 2x 3x 4x 5x 6x 7x 8x 9x 10x 11x 12x");
@@ -163,7 +198,7 @@ TEST_F(MapsTest, ThePreLevelPopupShowsTheTargetsAndLivesOfTheLevelTapped) {
 }
 
 TEST_F(MapsTest, TheReadyButtonStartsTheLevelPickedAsAChallenge) {
-  CampaignMap& map = OpenBasic(3, 30);
+  CampaignMap& map = OpenBasic(3, 30, 10);
   const int levelWrites = hub::TQ_StatsData::LevelWon();
   const int sudokuLevel = hub::TQ_StatsData::LevelOn();
   TapNamed("BasicCard2");
@@ -182,7 +217,6 @@ TEST_F(MapsTest, TheReadyButtonStartsTheLevelPickedAsAChallenge) {
   Settle();
   Menu().uiManager->showHomeScreen();
   Settle();
-  campaign::SetLayoutsForTests(LEVEL_FROM::SKILL_SHOT, Layouts(10), 11);
   Menu().showSkillShotView(false);
   harness.StepSeconds(0.6);
   CampaignMap& advanced = *Menu().skillShotManager.Get();

@@ -11,11 +11,11 @@
 #include "carrom/menu/campaign_source.h"
 #include "carrom/menu/data_manager.h"
 #include "carrom/menu/menu_bars.h"
-#include "carrom/menu/which_target_view.h"
 #include "carrom/menu/popup_manager.h"
 #include "carrom/menu/scene_over_controller.h"
 #include "carrom/menu/share_dialog_android.h"
 #include "carrom/menu/ui_manager.h"
+#include "carrom/menu/which_target_view.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/game_object.h"
@@ -105,8 +105,6 @@ TEST_F(MenuFlowTest, ATwoPlayerMatchFromThePracticePopupToItsPanelAndHome) {
 }
 
 TEST_F(MenuFlowTest, ALevelWonFromTheMapCreditsItsCoinsAndNextOpensTheFollowingLevel) {
-  campaign::SetLayoutsForTests(LEVEL_FROM::ORIGINAL,
-                               std::vector<campaign::LayoutTargets>(30, {2, 3}), 31);
   platform::PlayerPrefs::SetInt("stars_0", 2);
   platform::PlayerPrefs::SetInt("stars_1", 3);
   hub::TQ_StatsData::SetlevelOn(3);
@@ -127,7 +125,7 @@ TEST_F(MenuFlowTest, ALevelWonFromTheMapCreditsItsCoinsAndNextOpensTheFollowingL
   // The match clears level 1 with 3 stars, moving the level played on, and reports its reward
   // (a replay carries 0: the reward stands for a first clear here).
   const int coins = hub::TQ_StatsData::Coins();
-  campaign::SetLevelPlaying(2);
+  campaign::SetLevelPlaying(LEVEL_FROM::ORIGINAL, 2);
   EndGame(GAME_MODE::CHALLENGE, TURN::PLAYER_1, 120, 1, 3);
   EXPECT_EQ(hub::TQ_StatsData::Coins(), coins + 120);
   EXPECT_EQ(Menu().global_Topbar->txt_CoinValue->text(), std::to_string(coins + 120));

@@ -499,6 +499,14 @@ TEST_F(MenuTest, RateUsComesBackHomeAtEveryFifthGameUntilRated) {
   }
   PlayerPrefs::SetString("RatePending", "pending");
   PlayerPrefs::SetInt("totalPlayed", 5);
+  // A match started before the question came leaves it.
+  home.showHomeScreen();
+  harness.StepSeconds(0.5);
+  home.startPracticeMatch();
+  harness.StepSeconds(1.5);
+  EXPECT_FALSE(Shown("RateUsPopup")) << "not over the match";
+  Settle();
+  PlayerPrefs::SetInt("totalPlayed", 5);
   home.showHomeScreen();
   harness.StepSeconds(1.5);
   TapNamed("RateUsRate");

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/resources.h"
 #include "platform/json/json.h"
 #include "sudoku/board/sudoku_board.h"
 #include "sudoku/board/yv_assets_manager.h"
@@ -18,17 +17,6 @@
 namespace {
 
 constexpr std::string_view kPath = "levels/fuzz.json";
-
-// One asset folder for the whole process; each input replaces the file in it.
-const std::string& AssetRoot() {
-  static const kvtest::TempDir folder;
-  static const bool searched = [] {
-    platform::Resources::SetSearchRoots({folder.path()});
-    return true;
-  }();
-  (void)searched;
-  return folder.path();
-}
 
 void Play(const hub::SudokuLevelData& level) {
   std::array<hub::SudokuCell, hub::SudokuLevelData::kCells> cells;
@@ -60,7 +48,7 @@ void Play(const hub::SudokuLevelData& level) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = kvfuzz::AsText(data, size);
-  kvfuzz::WriteFile(AssetRoot() + "/" + std::string(kPath), text);
+  kvfuzz::WriteFile(kvfuzz::AssetFolder() + "/" + std::string(kPath), text);
   const std::vector<hub::SudokuLevelData> levels = hub::YV_AssetsManager::ReadList(kPath);
 
   // Every entry keeps its place, so the level counters still point at the same levels.

@@ -8,16 +8,13 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <system_error>
 
+#include "tools/common/tool_output.h"
 #include "tools/levelgen/level_lists.h"
 
 namespace {
-
-constexpr std::string_view kUsage = "usage: kivanta_levelgen --out DIR\n";
 
 int CountClues(const hub::SudokuLevelData& level) {
   int clues = 0;
@@ -26,47 +23,19 @@ int CountClues(const hub::SudokuLevelData& level) {
   return clues;
 }
 
-bool WriteFile(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  return static_cast<bool>(out);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::filesystem::path outDir;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--out" && i + 1 < argc) {
-      outDir = argv[++i];
-    } else if (arg == "--help" || arg == "-h") {
-      fmt::print("{}", kUsage);
-      return 0;
-    } else {
-      fmt::print(stderr, "kivanta_levelgen: unknown argument \"{}\"\n{}", arg, kUsage);
-      return 2;
-    }
-  }
-  if (outDir.empty()) {
-    fmt::print(stderr, "kivanta_levelgen: no output folder given\n{}", kUsage);
-    return 2;
-  }
-
-  std::error_code error;
-  std::filesystem::create_directories(outDir, error);
-  if (error) {
-    fmt::print(stderr, "kivanta_levelgen: cannot create {}: {}\n", outDir.string(),
-               error.message());
-    return 1;
-  }
+  int exitCode = 0;
+  const std::optional<std::filesystem::path> outDir =
+      tools::OutputFolder(argc, argv, "kivanta_levelgen", exitCode);
+  if (!outDir.has_value()) return exitCode;
 
   for (const levelgen::LevelList& list : levelgen::ShippedLists()) {
     const auto start = std::chrono::steady_clock::now();
     const auto levels = levelgen::GenerateList(list);
-    const std::filesystem::path path = outDir / list.fileName;
-    if (!WriteFile(path, levelgen::ListToJson(levels))) {
+    const std::filesystem::path path = *outDir / list.fileName;
+    if (!tools::WriteWholeFile(path, levelgen::ListToJson(levels))) {
       fmt::print(stderr, "kivanta_levelgen: cannot write {}\n", path.string());
       return 1;
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/assets/resources.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -122,6 +123,16 @@ std::vector<std::string_view> SplitParts(std::string_view input) {
     parts.push_back(input.substr(start, end - start));
     start = end + 1;
   }
+}
+
+const std::string& AssetFolder() {
+  static const kvtest::TempDir folder;
+  static const bool searched = [] {
+    platform::Resources::SetSearchRoots({folder.path()});
+    return true;
+  }();
+  (void)searched;
+  return folder.path();
 }
 
 void WriteFile(const std::string& path, std::string_view bytes) {

@@ -109,6 +109,10 @@ inline std::string_view PartOr(const std::vector<std::string_view>& parts, std::
 // would be meaningless.
 void WriteFile(const std::string& path, std::string_view bytes);
 
+// One asset folder for the whole process, made the only place packaged resources are looked
+// up: a target writes the asset it fuzzes into it before each run.
+const std::string& AssetFolder();
+
 // A broken promise of the code under test: prints what and aborts, so the fuzzer keeps the
 // input (a plain assert is compiled out of optimised builds).
 [[noreturn]] void Fail(std::string_view what);

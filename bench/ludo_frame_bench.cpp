@@ -9,6 +9,7 @@
 #include "ludo/engine/ludo_game_manager.h"
 #include "ludo/engine/ludo_local_storage.h"
 #include "ludo/scenes/ludo_scenes.h"
+#include "ludo/screen/ludo_cheers_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -39,7 +40,6 @@ class LudoGame {
     platform::InstallServices(*engine_, settings);
     hub::SetGameInstaller(ludo::InstallLudo);
     hub::InstallHub();
-    ludo::Ludo_LocalStorage::ResetForTests();
     ludo::Ludo_LocalStorage::getInstance().playerNumber = ludo::Ludo_NUMBER_OF_PLAYERS::FOUR_PLAYER;
     engine_->LoadNow("Game_Ludo");
     while (Ludo_GameManager::instance.Get() == nullptr ||
@@ -89,6 +89,7 @@ class LudoGame {
 };
 
 void BM_LudoFrameMidMove(benchmark::State& state) {
+  ludo::Ludo_LocalStorage::ResetForTests();
   LudoGame game;
   game.StartMove();
   for (auto _ : state) {
@@ -101,6 +102,37 @@ void BM_LudoFrameMidMove(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LudoFrameMidMove)->Unit(benchmark::kMicrosecond);
+
+// The same with the match screen at its busiest: the skin of a turned board (green at the
+// bottom, the far panels turned over) and all three banners on screen.
+void BM_LudoFrameMidMoveWithBanners(benchmark::State& state) {
+  ludo::Ludo_LocalStorage::ResetForTests();
+  ludo::Ludo_LocalStorage::getInstance().playerColor = ludo::Ludo_PEG_COLOR::GREEN;
+  LudoGame game;
+  game.StartMove();
+  ludo::Ludo_CheersManager& cheers = *ludo::Ludo_CheersManager::instance;
+  const auto keepShowing = [&cheers] {
+    if (!cheers.isShowing(hub::CHEER_TYPE::FOUL)) {
+      cheers.showCheer("Too Many Sixes!", hub::CHEER_TYPE::FOUL);
+    }
+    if (!cheers.isShowing(hub::CHEER_TYPE::COMBO)) {
+      cheers.showCheer("EXTRA TURN", hub::CHEER_TYPE::COMBO);
+    }
+    if (!cheers.isShowing(hub::CHEER_TYPE::HAPPY_WORD)) {
+      cheers.showCheer("SIX", hub::CHEER_TYPE::HAPPY_WORD);
+    }
+  };
+  for (auto _ : state) {
+    if (Ludo_GameManager::instance->turnCycle().phase() != TurnPhase::MOVING) {
+      state.PauseTiming();
+      game.StartMove();
+      state.ResumeTiming();
+    }
+    keepShowing();
+    game.Step();
+  }
+}
+BENCHMARK(BM_LudoFrameMidMoveWithBanners)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,15 +1,26 @@
 // The carrom board's physics: one fixed step of a full board just after a full-power break,
-// and the computer players' casts (the offline sweep and the room bot's scan), each within one
-// frame. Release targets: step under 0.2 ms, sweep under 2 ms, scan under 8 ms.
+// and the computer players' real casts on the match scene (the offline sweep and the room
+// bot's scan), each within one frame. Release targets: step under 0.2 ms, sweep under 2 ms,
+// scan under 8 ms (at most half of a 16.4 ms frame).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 
+#include "app/frame/persistent_frame.h"
+#include "app/launch/app_main.h"
+#include "app/profile/tq_stats_data.h"
+#include "carrom/common/local_storage.h"
+#include "carrom/match/game_manager.h"
+#include "carrom/scenes/carrom_scenes.h"
+#include "carrom/striker/striker_controller.h"
+#include "platform/core/camera.h"
 #include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "sdk/core/core.h"
 #include "tests/support/harness.h"
 #include "tests/support/physics_board.h"
 
@@ -59,67 +70,83 @@ void BM_FixedStepAfterABreak(benchmark::State& state) {
 }
 BENCHMARK(BM_FixedStepAfterABreak)->Unit(benchmark::kMicrosecond);
 
-// 14 baseline stops; from each, a sphere cast at every coin and, when it meets a coin first, a
-// second one from the contact on along the struck coin's path.
-void BM_ComputerSweep(benchmark::State& state) {
-  FullBoard full;
-  const float radius = TestBoard::kStrikerRadius;
-  int casts = 0;
-  for (auto _ : state) {
-    casts = 0;
-    for (int stop = 0; stop < 14; ++stop) {
-      const Vector3 from{-1.35f + 0.2f * static_cast<float>(stop), radius, -2.2f};
-      for (GameObject* coin : full.board.coins) {
-        const Vector3 target = coin->transform().position();
-        RaycastHit hit;
-        ++casts;
-        if (!Physics::SphereCast(from, radius, target - from, hit)) {
-          continue;
-        }
-        if (!hit.collider->CompareTag("Coin")) continue;
-        const Vector3 struck = hit.collider->transform().position();
-        RaycastHit next;
-        ++casts;
-        benchmark::DoNotOptimize(
-            Physics::SphereCast(hit.point, TestBoard::kCoinRadius, struck - hit.point, next));
-      }
-    }
+// The match scene against the computer (or a room match), just after player 1's hardest
+// break: the coins spread over the board, the computer's turn about to start.
+struct CarromBreak {
+  explicit CarromBreak(bool room) {
+    PlovanSDK::Core::Reset();
+    hub::SetGameInstaller(carrom::InstallCarrom);
+    hub::InstallHub();
+    platform::SceneManager::Register("Boot", [](platform::Scene&) { hub::BuildPersistentFrame(); });
+    harness.engine().LoadNow("Boot");
+    harness.Step();
+    carrom::LocalStorage& storage = carrom::LocalStorage::getInstance();
+    storage.resetLocalStorage();
+    storage.game_Mode = carrom::GAME_MODE::CPU;
+    storage.isOnlineMatch = room;
+    harness.engine().LoadNow("Game_Carrom");
+    for (int i = 0; i < 600 && !Ready(); ++i)
+      harness.Step();
+    carrom::GameManager& referee = *carrom::GameManager::instance;
+    // Player 1 starts in a room match only by the draw: the break is player 1's either way.
+    referee.currentPlayerTurn = carrom::TURN::PLAYER_1;
+    carrom::StrikerController& breaker = *referee.strikerController1;
+    breaker.isStrikerRested = true;
+    const Vector3 at = Camera::main()->WorldToScreenPoint(breaker.transform().position());
+    breaker.OnPointerDownInternal({at.x, at.y});
+    breaker.thrust = 18000;
+    breaker.OnPointerUpInternal();
+    harness.StepSeconds(0.5);
+    computer().isAIWorking();  // lists the coins; its steps never come, the clock stands
   }
-  state.counters["casts"] = casts;
+  ~CarromBreak() {
+    hub::SetGameInstaller({});
+    hub::TQ_StatsData::ResetSessionState();
+  }
+  static bool Ready() {
+    const carrom::GameManager* referee = carrom::GameManager::instance.Get();
+    return referee != nullptr && referee->IsWaitingForShot();
+  }
+  static carrom::StrikerController& computer() {
+    return *carrom::GameManager::instance->strikerController2;
+  }
+  kvtest::Harness harness{kvtest::HarnessOptions{.allServices = true}};
+};
+
+// The offline computer's sweep: 14 baseline stops, from each a sphere cast at every coin it
+// may aim at and, when a coin of its list is met first, one more along that coin's path.
+void BM_ComputerSweep(benchmark::State& state) {
+  CarromBreak board(false);
+  carrom::StrikerController& computer = CarromBreak::computer();
+  computer.isStrikerBlocked = false;
+  std::size_t candidates = 0;
+  for (auto _ : state) {
+    computer.pocketList.clear();
+    computer.nonPocketList.clear();
+    for (int stop = 0; stop < 14; ++stop) {
+      computer.sliderPos = -1.15f + 0.2f * static_cast<float>(stop);
+      computer.SweepStop();
+    }
+    candidates = computer.pocketList.size() + computer.nonPocketList.size();
+  }
+  state.counters["candidates"] = static_cast<double>(candidates);
 }
 BENCHMARK(BM_ComputerSweep)->Unit(benchmark::kMillisecond);
 
-// 7 bot spots; from each, a capsule cast every whole degree and, for each coin met, one more
-// from that coin's capsule along the line from the spot through it.
+// The room bot's scan: from each of its seven spots a capsule cast every whole degree and,
+// for each coin met, one more from that coin along the line from the spot through it.
 void BM_BotScan(benchmark::State& state) {
-  FullBoard full;
-  const float radius = TestBoard::kStrikerRadius;
-  const float height = 0.1f;
-  int casts = 0;
+  CarromBreak board(true);
+  carrom::StrikerController& bot = CarromBreak::computer();
+  std::size_t candidates = 0;
   for (auto _ : state) {
-    casts = 0;
-    for (int spot = 0; spot < 7; ++spot) {
-      const Vector3 at{-1.5f + 0.5f * static_cast<float>(spot), radius, 2.2f};
-      for (int degrees = 0; degrees < 360; ++degrees) {
-        const float turn = static_cast<float>(degrees) * kDeg2Rad;
-        const Vector3 forward{std::sin(turn), 0, std::cos(turn)};
-        RaycastHit hit;
-        ++casts;
-        if (!Physics::CapsuleCast(at - Vector3{0, height / 2, 0}, at + Vector3{0, height / 2, 0},
-                                  radius, forward, hit)) {
-          continue;
-        }
-        if (!hit.collider->CompareTag("Coin")) continue;
-        const Vector3 coin = hit.collider->transform().position();
-        RaycastHit next;
-        ++casts;
-        benchmark::DoNotOptimize(
-            Physics::CapsuleCast(coin - Vector3{0, height / 2, 0}, coin + Vector3{0, height / 2, 0},
-                                 TestBoard::kCoinRadius, hit.point - at, next));
-      }
-    }
+    bot.pocketList.clear();
+    bot.nonPocketList.clear();
+    bot.boundaryList.clear();
+    bot.ScanFromSpots();
+    candidates = bot.pocketList.size() + bot.nonPocketList.size() + bot.boundaryList.size();
   }
-  state.counters["casts"] = casts;
+  state.counters["candidates"] = static_cast<double>(candidates);
 }
 BENCHMARK(BM_BotScan)->Unit(benchmark::kMillisecond);
 

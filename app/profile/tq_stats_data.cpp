@@ -3,6 +3,7 @@
 #include "app/audio/kv_game_music.h"
 #include "app/profile/coin_defaults.h"
 #include "app/profile/pref_bool.h"
+#include "platform/core/saturating.h"
 #include "platform/prefs/player_prefs.h"
 #include "sudoku/levels/difficulty.h"
 
@@ -227,7 +228,7 @@ int TQ_StatsData::LevelOn() {
 
 void TQ_StatsData::SetLevelOn(int value) {
   platform::PlayerPrefs::SetInt(CounterKeyForSelected(DifficultySelected()), value);
-  SetLevelWon(LevelWon() + 1);
+  SetLevelWon(platform::SaturatingAdd(LevelWon(), 1));
 }
 
 int TQ_StatsData::LevelOnDifficulty(Difficulty difficulty) {

@@ -14,6 +14,7 @@
 #include "carrom/match/player_manager.h"
 #include "carrom/menu/data_manager.h"
 #include "carrom/menu/popup_manager.h"
+#include "carrom/online/multiplayer_ui_controller.h"
 #include "carrom/striker/striker_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/camera.h"
@@ -68,17 +69,26 @@ void GameManager::configureGame() {
       SetText(players->p1Name, PlayerOneName());
       SetText(players->p2Name, PlayerTwoName());
       SetAvatar(players->profileAvatar1, avatar(ownAvatar), 1);
-      SetAvatar(players->profileAvatar2,
-                menu != nullptr ? menu->foundPlayerPicture() : platform::Sprite(), 1.35f);
+      // The searched opponent's picture; an index outside both lists shows the computer's.
+      SetAvatar(players->profileAvatar2, menu != nullptr ? menu->foundPlayerPicture() : avatar(-1),
+                1.35f);
     }
     SetShown(rewardPile, true);
     if (platform::Text* pile = rewardPileValue.Get()) {
       CountUp(*pile, storage.roomSelected.has_value() ? storage.roomSelected->roomPrize : 0, 2);
     }
+    if (MultiplayerUiController* chat =
+            menu != nullptr ? menu->multiplayerUiController.Get() : nullptr) {
+      chat->showChatPanel();
+    }
     Invoke("gameStarted", 1, [this] { gameStarted(); });
     return;
   }
   SetShown(rewardPile, false);
+  if (MultiplayerUiController* chat =
+          menu != nullptr ? menu->multiplayerUiController.Get() : nullptr) {
+    chat->hideChatPanel();
+  }
   if (players != nullptr) {
     if (platform::Image* picture = players->profileAvatar2.Get()) {
       picture->transform().SetLocalScale({1, 1, 1});

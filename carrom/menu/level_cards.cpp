@@ -8,14 +8,6 @@
 #include "platform/ui/text.h"
 
 namespace carrom {
-namespace {
-
-void SetActive(const platform::Handle<platform::GameObject>& object, bool active) {
-  if (platform::GameObject* live = object.Get()) live->SetActive(active);
-}
-
-}  // namespace
-
 int LevelCardBtn::ShownNumber() const {
   const platform::GameObject* holder = levelNumber.Get();
   const platform::Text* text =

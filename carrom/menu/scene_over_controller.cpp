@@ -18,10 +18,6 @@
 namespace carrom {
 namespace {
 
-void SetActive(const platform::Handle<platform::GameObject>& object, bool active) {
-  if (platform::GameObject* live = object.Get()) live->SetActive(active);
-}
-
 void SetText(const platform::Handle<platform::Text>& label, const std::string& text) {
   if (platform::Text* live = label.Get()) live->SetText(text);
 }

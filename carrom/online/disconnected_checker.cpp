@@ -17,10 +17,6 @@
 namespace carrom {
 namespace {
 
-void SetShown(const platform::Handle<platform::GameObject>& view, bool shown) {
-  if (platform::GameObject* live = view.Get()) live->SetActive(shown);
-}
-
 int Reachability() {
   return static_cast<int>(platform::Application::internetReachability());
 }
@@ -50,7 +46,7 @@ void DisconnectedChecker::Update() {
 }
 
 void DisconnectedChecker::CheckInternetConnection() {
-  SetShown(connectingView, false);
+  platform::SetActive(connectingView, false);
   LocalStorage& storage = LocalStorage::getInstance();
   const DataManager* menu = dataManager.Get();
   const SCENE_ON scene = menu != nullptr ? menu->currentActiveScene : SCENE_ON::SPLASH;
@@ -58,7 +54,7 @@ void DisconnectedChecker::CheckInternetConnection() {
       Reachability(), menu != nullptr, scene, storage.isOnlineMatch, storage.game_Mode);
   storage.connectionState = check.state;
   if (check.disconnectedView != connectivity::ViewChange::Keep) {
-    SetShown(disconnectedView, check.disconnectedView == connectivity::ViewChange::Show);
+    platform::SetActive(disconnectedView, check.disconnectedView == connectivity::ViewChange::Show);
   }
   if (check.icon == connectivity::FullCheck::Icon::On) SetIcon(wifiOn);
   if (check.icon == connectivity::FullCheck::Icon::Off) SetIcon(wifiOff);
@@ -72,8 +68,8 @@ void DisconnectedChecker::CheckInternetConnectionStatusOnly() {
 
 void DisconnectedChecker::playOfflineAction() {
   LocalStorage::getInstance().hasOptedForOfflinePlay = true;
-  SetShown(connectingView, false);
-  SetShown(disconnectedView, false);
+  platform::SetActive(connectingView, false);
+  platform::SetActive(disconnectedView, false);
 }
 
 void DisconnectedChecker::retryConnection() {
@@ -81,8 +77,8 @@ void DisconnectedChecker::retryConnection() {
   storage.hasOptedForOfflinePlay = false;
   timeOut = platform::Engine::Current().random().Range(0.5f, 1.5f);
   isTryingReconnection = true;
-  SetShown(connectingView, true);
-  SetShown(disconnectedView, false);
+  platform::SetActive(connectingView, true);
+  platform::SetActive(disconnectedView, false);
   ++storage.currentGameDisconnections;
 }
 
@@ -105,7 +101,7 @@ void DisconnectedChecker::showToastWithMessage(const std::string& message) {
 }
 
 void DisconnectedChecker::hideToast() {
-  SetShown(toastBg, false);
+  platform::SetActive(toastBg, false);
 }
 
 void DisconnectedChecker::OnApplicationFocus(bool focused) {

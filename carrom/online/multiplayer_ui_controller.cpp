@@ -16,10 +16,6 @@ namespace {
 
 using platform::GameObject;
 
-void SetShown(const platform::Handle<GameObject>& object, bool shown) {
-  if (GameObject* live = object.Get()) live->SetActive(shown);
-}
-
 bool Showing(const platform::Handle<GameObject>& object) {
   const GameObject* live = object.Get();
   return live != nullptr && live->activeSelf();
@@ -55,13 +51,13 @@ void MultiplayerUiController::LoadClips() {
 }
 
 void MultiplayerUiController::showChatPanel() {
-  SetShown(chatPanel, true);
+  platform::SetActive(chatPanel, true);
 }
 
 void MultiplayerUiController::hideChatPanel() {
   hideChatBox();
   hideChatTextBox();
-  SetShown(chatPanel, false);
+  platform::SetActive(chatPanel, false);
 }
 
 void MultiplayerUiController::chatButtonAction() {
@@ -76,7 +72,7 @@ void MultiplayerUiController::openChatBox() {
   fillChatItems();
   if (!canOpenChatBox) return;
   hideChatTextBox();
-  SetShown(chatBox, true);
+  platform::SetActive(chatBox, true);
   PlayOneShotAudio(audioSource.Get(), chatOpenSound, 1);
 }
 
@@ -89,11 +85,11 @@ void MultiplayerUiController::fillChatItems() {
 }
 
 void MultiplayerUiController::hideChatBox() {
-  SetShown(chatBox, false);
+  platform::SetActive(chatBox, false);
 }
 
 void MultiplayerUiController::hideChatTextBox() {
-  SetShown(chatTextBox, false);
+  platform::SetActive(chatTextBox, false);
 }
 
 void MultiplayerUiController::sendChatButtonAction(int index) {
@@ -172,7 +168,7 @@ void MultiplayerUiController::openChatTextBox() {
     return;
   }
   hideChatBox();
-  SetShown(chatTextBox, true);
+  platform::SetActive(chatTextBox, true);
   PlayOneShotAudio(audioSource.Get(), chatOpenSound, 1);
 }
 

@@ -198,9 +198,9 @@ void BuildChat(GameObject* root, DataManager& menu) {
   GameObject* panel = platform::MakeRect(root, "ChatPanel");
   platform::Stretch(panel);
   chat.chatPanel = panel;
-  ChatButton(panel, "ChatButton", platform::IconKind::Star, {70, -90},
+  ChatButton(panel, "ChatButton", platform::IconKind::Star, {150, -30},
              platform::WeakCall(&chat, &MultiplayerUiController::chatButtonAction));
-  ChatButton(panel, "ChatTextButton", platform::IconKind::Menu, {200, -90},
+  ChatButton(panel, "ChatTextButton", platform::IconKind::Menu, {280, -30},
              platform::WeakCall(&chat, &MultiplayerUiController::openChatTextBox));
 
   GameObject* emojiBox = Box(panel, "chatBox", {0.3f, 0.79f}, {560, 430},

@@ -13,6 +13,7 @@
 #include "carrom/feedback/camera_bound.h"
 #include "carrom/guide/guide_system.h"
 #include "carrom/looks/look_catalogue.h"
+#include "carrom/scenes/computer_parts_builder.h"
 #include "carrom/striker/friction_audio_system.h"
 #include "carrom/striker/striker_base_mover.h"
 #include "carrom/striker/striker_controller.h"
@@ -275,6 +276,8 @@ scene_parts::StrikerParts BuildStriker(const Materials& materials, TURN player,
   body->SetTag("Striker");
   body->SetLayer(layers::kStriker);
   body->transform().SetPosition({0, r, z});
+  // Each striker faces the board from its baseline.
+  if (second) body->transform().SetEulerAngles({0, 180, 0});
   auto* rigidbody = body->AddComponent<platform::Rigidbody>();
   rigidbody->SetMass(b::kStrikerMass);
   rigidbody->SetDrag(b::kStrikerDrag);
@@ -341,9 +344,11 @@ scene_parts::StrikerParts BuildStriker(const Materials& materials, TURN player,
   controller->spawnOuterRef = waiting;
   GameObject* aiHolder = platform::CreateGameObject("AI_Striker_Holder" + number);
   controller->AI_Striker_Holder = aiHolder;
+  if (second) computer_parts::BuildBotSpots(*aiHolder, z, r);
 
   GameObject* guideObject = platform::CreateGameObject("GuideSystem" + number);
   striker.guide = guideObject->AddComponent<GuideSystem>();
+  computer_parts::BuildGuideParts(*striker.guide);
   controller->guideSystem = striker.guide;
 
   striker.controller = controller;

@@ -13,6 +13,7 @@
 #include "carrom/scenes/board_builder.h"
 #include "carrom/scenes/carrom_scenes.h"
 #include "carrom/scenes/challenge_builder.h"
+#include "carrom/scenes/computer_parts_builder.h"
 #include "carrom/scenes/hud_builder.h"
 #include "carrom/striker/striker_base_mover.h"
 #include "carrom/striker/striker_controller.h"
@@ -171,6 +172,9 @@ void BuildGameCarromScene() {
   WireCoins(board, hud, *referee);
   WireLooks(*looks, board, hud);
   WireStrikers(*referee, board, hud);
+  booster->strikerController1 = board.strikers[0].controller;
+  booster->strikerController2 = board.strikers[1].controller;
+  computer_parts::BuildBooster(*hud.mainPanel, *booster);
   referee->mainCamera = board.camera;
   referee->boardRender = board.boardRender;
   referee->mainPanel = hud.mainPanel;

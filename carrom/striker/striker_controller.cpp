@@ -30,13 +30,12 @@ namespace {
 // The engine's standard yellow, the glow of a striker without the aim booster.
 constexpr platform::Color kGlowYellow{1, 0.92156863f, 0.015686275f, 1};
 
-// The rotation that looks along a direction of the board plane.
+}  // namespace
+
 platform::Quaternion YawTowards(platform::Vector3 direction) {
   const float yaw = std::atan2(direction.x, direction.z) * 180.0f / platform::kPi;
   return platform::Quaternion::Euler(0, yaw, 0);
 }
-
-}  // namespace
 
 platform::Rigidbody* StrikerController::body() const {
   const platform::GameObject* visual = visualObject.Get();
@@ -134,11 +133,16 @@ void StrikerController::OnPointerUpInternal() {
     if (mover != nullptr) mover->showSliderBaseMover();
     return;
   }
+  if (mover != nullptr) mover->hideSliderBaseMover();
+  platform::Log::Infof("Thrust Value :{}", thrust);
+  Launch();
+}
+
+void StrikerController::Launch() {
+  // The shot's end passes the turn: the clock waits for it, whoever shoots.
   if (GameManager* referee = gameManager.Get()) {
     if (PlayerManager* clock = referee->playerManager.Get()) clock->isTimerPaused = true;
   }
-  if (mover != nullptr) mover->hideSliderBaseMover();
-  platform::Log::Infof("Thrust Value :{}", thrust);
   platform::Rigidbody* rigidbody = body();
   if (rigidbody != nullptr) {
     if (auto* collider = rigidbody->GetComponent<platform::Collider>()) {
@@ -234,12 +238,11 @@ void StrikerController::resetCoinsSettled() {
   if (StrikerBaseMover* mover = strikerBaseMover.Get()) mover->showSliderBaseMover();
 }
 
-void StrikerController::isAIWorking() {}
-
 void StrikerController::Update() {
   if (isMouseDown && !isAiFinalPhase) {
     Drag();
-  } else if (GuideSystem* guide = guideSystem.Get()) {
+  } else if (GuideSystem* guide = guideSystem.Get(); guide != nullptr && !guide->isGuideAuto) {
+    // The room bot's guide follows its striker by itself until the shot.
     guide->hideGuideLines();
   }
   if (!isMouseDown && !isStrikerBlocked && !isAiFinalPhase) EndShotWhenSettled();
@@ -248,7 +251,10 @@ void StrikerController::Update() {
 
 void StrikerController::Drag() {
   const platform::Vector3 current = WorldAtNearPlane(platform::Input::mousePosition());
-  if (GuideSystem* guide = guideSystem.Get()) guide->showGuideLines(*this);
+  GuideSystem* guide = guideSystem.Get();
+  if (platform::GameObject* visual = visualObject.Get(); guide != nullptr && visual != nullptr) {
+    guide->showGuideLines(*visual);
+  }
   platform::Vector3 pull = mouseDownPos - current;
   pull.y = 0;
   const DragReading reading = ReadDrag(Tuning(), pull.Magnitude(), thrust);
@@ -301,7 +307,12 @@ void StrikerController::ShowVisuals() {
     return;
   }
   SetActive(strikerBlockedGlowObject, false);
-  if (isMouseDown) {
+  if (isAiFinalPhase) {
+    // The computer aims: its ring shows the power; the offline computer's glow goes at once,
+    // the room bot's when its striker has moved onto its spot.
+    SetActive(powerCircleObject, true);
+    if (!LocalStorage::getInstance().isOnlineMatch) SetActive(glowCircleObject, false);
+  } else if (isMouseDown) {
     const bool powered = thrust > THRUS_THRESTHOLD;
     SetActive(powerCircleObject, powered);
     SetActive(glowCircleObject, !powered);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "carrom/ai/ai_shot.h"
 #include "carrom/common/carrom_enums.h"
 #include "carrom/striker/thrust_rules.h"
 #include "platform/audio/audio_clip.h"
@@ -75,7 +76,7 @@ class StrikerController : public platform::Component,
   platform::Handle<platform::AudioSource> audioSource;
   TURN thisPlayer = TURN::PLAYER_1;
 
-  // The computer player's state (its search is not built yet).
+  // The computer player's state (the search is in carrom/ai/striker_ai.cpp).
   platform::Handle<platform::GameObject> AI_Striker_Holder;
   std::vector<platform::Handle<platform::GameObject>> AI_Striker_List;
   platform::Handle<platform::GameObject> spawnOuterRef;  // the off-board waiting pose
@@ -86,9 +87,10 @@ class StrikerController : public platform::Component,
   std::vector<platform::Handle<platform::GameObject>> validP1List;
   std::vector<platform::Handle<platform::GameObject>> validP2List;
   float sliderPos = -1.35f;
-  std::vector<platform::Handle<platform::GameObject>> pocketList;
-  std::vector<platform::Handle<platform::GameObject>> nonPocketList;
-  std::vector<platform::Handle<platform::GameObject>> boundaryList;
+  std::vector<AI_Shot> pocketList;
+  std::vector<AI_Shot> nonPocketList;
+  // Never cleared: it grows over the match.
+  std::vector<AI_Shot> boundaryList;
   float aiDist = -1;
   bool isStrikerAnimating = false;
 
@@ -123,8 +125,35 @@ class StrikerController : public platform::Component,
   // scene reloads.
   void resetCoins();
   void resetCoinsSettled();
-  // The start of the computer's turn; the computer does not play yet.
+  // The computer's turn (carrom/ai/striker_ai.cpp). It starts here when the referee switches
+  // a computer-controlled striker on: 1 s later the offline computer sweeps its baseline
+  // (isAIWorkingPhase1..4) or, in a room match, the bot scans from its spots, wanders and
+  // shoots after a human-like pause (isHOPWorkingPhase1..4). Each step is a delayed call by
+  // name.
   void isAIWorking();
+  void isAIWorkingPhase1();
+  void isAIWorkingPhase2();
+  void isAIWorkingPhase3();
+  void isAIWorkingPhase4();
+  void isHOPWorkingPhase1();
+  void isHOPWorkingPhase2();
+  void isHOPWorkingPhase3();
+  void isHOPWorkingPhase4();
+  void animateStriker();
+  // A search from random baseline stops that nothing starts.
+  void isOPWorkingPhase1();
+  void isOPWorkingPhase2();
+  void isOPWorkingPhase3();
+  void isOPWorkingPhase4();
+  void cancelCpuInvokes();
+  void cancelOnlineInvokes();
+  void cancelHardOnlineInvokes();
+  // strikerPos = (x, y, z); into pocketList, else boundaryList, else nonPocketList.
+  void addToAI_ShotList(platform::Vector3 direction, float distance, float slider, bool isPocket,
+                        bool isHardShot, float x, float y, float z, bool isBoundary);
+  // The casts of one sweep stop and of the bot's whole scan, each within one frame.
+  void SweepStop();
+  void ScanFromSpots();
 
   platform::Rigidbody* body() const;
   DragTuning Tuning() const;
@@ -132,6 +161,13 @@ class StrikerController : public platform::Component,
   bool IsOwnersTurn() const;
 
  private:
+  // One force along the body's forward direction: the shot of a release or of the computer.
+  void Launch();
+  void ShootAsComputer(float ringScale);
+  void FaceAndAim(const std::optional<AI_Shot>& shot);
+  // The shot's power from aiDist (logged, then clamped).
+  void SetPower();
+  void SetSlider(float value);
   bool TakesInput() const;
   void Drag();
   void EndShotWhenSettled();
@@ -139,5 +175,8 @@ class StrikerController : public platform::Component,
   platform::Vector3 WorldAtNearPlane(platform::Vector2 screen) const;
   void SetActive(const platform::Handle<platform::GameObject>& object, bool active);
 };
+
+// The rotation that looks along a direction of the board plane.
+platform::Quaternion YawTowards(platform::Vector3 direction);
 
 }  // namespace carrom

@@ -2,12 +2,24 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 namespace ludo {
 
 // The logic colour of a peg or a container. The seats, paths and art run red, green, yellow,
 // blue; this enumeration does not, so nothing may index by its value in that order.
 enum class Ludo_PEG_COLOR { RED = 0, GREEN = 1, BLUE = 2, YELLOW = 3 };
+
+// The colours in the order of the seats, the paths and the art: red, green, yellow, blue.
+inline constexpr std::array<Ludo_PEG_COLOR, 4> kColourOrder{
+    Ludo_PEG_COLOR::RED, Ludo_PEG_COLOR::GREEN, Ludo_PEG_COLOR::YELLOW, Ludo_PEG_COLOR::BLUE};
+// A colour's place in that order: what arrays by colour are indexed by (0 to 3).
+constexpr std::size_t ColourOrderIndex(Ludo_PEG_COLOR color) {
+  for (std::size_t i = 0; i < kColourOrder.size(); ++i) {
+    if (kColourOrder[i] == color) return i;
+  }
+  return kColourOrder.size() - 1;
+}
 
 namespace path_detail {
 constexpr std::array<int, 57> MakePath(int startTile, int firstHomeTile) {
@@ -48,6 +60,15 @@ class Ludo_Constants {
   static constexpr const char* MUSIC_KEY = "music_key";
   static constexpr const char* ON_KEY = "ON";
   static constexpr const char* OFF_KEY = "OFF";
+
+  // The game speeds the settings offer: the engine time scale while a Ludo scene shows.
+  static constexpr float SPEED_SLOW = 0.5f;
+  static constexpr float SPEED_NORMAL = 1.0f;
+  static constexpr float SPEED_FAST = 2.0f;
+
+  // The link button's page when it has none of its own: a setting, read from the asset
+  // "ludo/ludo_links.json" (ludo/shell/default_url.h); empty when the asset is unreadable.
+  static std::string DEFAULT_URL();
 };
 
 }  // namespace ludo

@@ -4,34 +4,26 @@
 #include "platform/ui/image.h"
 
 namespace ludo {
-namespace {
-
-void SetShown(const platform::Handle<platform::GameObject>& object, bool shown) {
-  if (platform::GameObject* live = object.Get()) live->SetActive(shown);
-}
-
-}  // namespace
-
 void Ludo_DiceHolder::showDice(const platform::Sprite& face) {
   gameObject().SetActive(true);
-  SetShown(diceAnimator, false);
-  SetShown(diceArrow, true);
+  platform::SetActive(diceAnimator, false);
+  platform::SetActive(diceArrow, true);
   clickUnBlocked();
   setDiceValue(face);
 }
 
 void Ludo_DiceHolder::animateDice() {
-  SetShown(diceAnimator, true);
-  SetShown(diceArrow, false);
+  platform::SetActive(diceAnimator, true);
+  platform::SetActive(diceArrow, false);
 }
 
 void Ludo_DiceHolder::stopAnimateDice() {
-  SetShown(diceAnimator, false);
+  platform::SetActive(diceAnimator, false);
 }
 
 void Ludo_DiceHolder::hideDice() {
-  SetShown(diceAnimator, false);
-  SetShown(diceArrow, false);
+  platform::SetActive(diceAnimator, false);
+  platform::SetActive(diceArrow, false);
   gameObject().SetActive(false);
 }
 

@@ -14,6 +14,7 @@
 #include "ludo/screen/ld_in_game.h"
 #include "ludo/screen/ludo_cheers_manager.h"
 #include "ludo/screen/ludo_color_manager.h"
+#include "ludo/shell/game_events.h"
 #include "ludo/shell/loading_manager.h"
 #include "ludo/shell/ludo_sound.h"
 #include "platform/audio/audio_source.h"
@@ -82,9 +83,10 @@ void Ludo_GameManager::initializeGame() {
   resetPegs();
   startWithPlayers();
   changePlayerTurn(true);
-  LoadingManager::Instance().Loading(false, false);
+  ShowLoading(false, false);
   if (Ludo_GameController* controls = gameController.Get()) controls->Show();
   isGameStarting = false;
+  AnnounceGameStart();
 }
 
 void Ludo_GameManager::resetPegs() {

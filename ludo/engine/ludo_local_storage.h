@@ -38,6 +38,9 @@ class Ludo_LocalStorage {
   Ludo_DICE_TYPE diceType = Ludo_DICE_TYPE::SEPERATE_DICE;
   Ludo_SITTING_TYPE sittingSides = Ludo_SITTING_TYPE::OPPOSITE_SIDE;
   Ludo_GAME_MODE game_Mode = Ludo_GAME_MODE::LOCAL;
+  // The speed the settings chose for the run (Ludo_Constants::SPEED_*): the engine time scale
+  // while a Ludo scene shows, 1 everywhere else.
+  float gameSpeed = Ludo_Constants::SPEED_NORMAL;
 
   // The flags of one seat (PLAYER_1 .. PLAYER_4; NONE reads a flag no seat has).
   bool& activeFlag(Ludo_TURN seat);

@@ -20,16 +20,9 @@ platform::Vector2 SeatSide(Ludo_TURN seat) {
 }  // namespace
 
 Ludo_PEG_COLOR SeatColour(Ludo_TURN seat) {
-  switch (seat) {
-    case Ludo_TURN::PLAYER_1:
-      return Ludo_PEG_COLOR::RED;
-    case Ludo_TURN::PLAYER_2:
-      return Ludo_PEG_COLOR::GREEN;
-    case Ludo_TURN::PLAYER_3:
-      return Ludo_PEG_COLOR::YELLOW;
-    default:
-      return Ludo_PEG_COLOR::BLUE;
-  }
+  const int index = static_cast<int>(seat) - 1;
+  return index >= 0 && index < 4 ? kColourOrder[static_cast<std::size_t>(index)]
+                                 : Ludo_PEG_COLOR::BLUE;
 }
 
 platform::Vector2 HouseCentre(Ludo_PEG_COLOR color) {
@@ -51,6 +44,11 @@ platform::Vector2 HouseSpot(Ludo_PEG_COLOR color, int pegIndex) {
   const float dx = pegIndex % 2 == 0 ? -1.0f : 1.0f;
   const float dy = pegIndex < 2 ? 1.0f : -1.0f;
   return HouseCentre(color) + platform::Vector2{dx, dy};
+}
+
+platform::Vector2 SeatPanelPlace(Ludo_TURN seat) {
+  const platform::Vector2 side = SeatSide(seat);
+  return {side.x * 5.4f, side.y * 9.7f};
 }
 
 platform::Vector2 SeatDicePlace(Ludo_TURN seat) {

@@ -24,13 +24,16 @@ inline constexpr float kSeatRowY = 9.4f;  // above and below the board
 // A seat's countdown ring around its button, and its name beyond the ring.
 inline constexpr float kRingSize = 2.15f;
 inline constexpr float kNameSize = 0.5f;
-// The whole board and the seat corners with their names: what the fit keeps on screen.
-inline constexpr BoardBox kTargetBox{{0, 0}, {8.2f, 11.4f}};
+// A seat's panel: the plate in its shown colour behind its dice, button, ring and name.
+inline constexpr platform::Vector2 kSeatPanelSize{5.8f, 3.4f};
+// The whole board and the seat panels: what the fit keeps on screen.
+inline constexpr BoardBox kTargetBox{{0, 0}, {8.4f, 11.5f}};
 
 // The centre of a colour's house (its 6 x 6 corner) and the place of peg `pegIndex` in it.
 platform::Vector2 HouseCentre(Ludo_PEG_COLOR color);
 platform::Vector2 HouseSpot(Ludo_PEG_COLOR color, int pegIndex);
-// A seat's corner: its dice, and its button beside it on the outer side.
+// A seat's corner: its panel's centre, its dice, and its button beside it on the outer side.
+platform::Vector2 SeatPanelPlace(Ludo_TURN seat);
 platform::Vector2 SeatDicePlace(Ludo_TURN seat);
 platform::Vector2 SeatButtonPlace(Ludo_TURN seat);
 // The shared dice, between the two bottom seats.

@@ -20,8 +20,7 @@ using platform::GameObject;
 using platform::Sprite;
 using platform::Vector2;
 
-constexpr std::array<Ludo_PEG_COLOR, 4> kColoursBySeat{
-    Ludo_PEG_COLOR::RED, Ludo_PEG_COLOR::GREEN, Ludo_PEG_COLOR::YELLOW, Ludo_PEG_COLOR::BLUE};
+constexpr const std::array<Ludo_PEG_COLOR, 4>& kColoursBySeat = kColourOrder;
 constexpr std::array<const char*, 4> kColourNames{"red", "green", "yellow", "blue"};
 constexpr std::array<int, 4> kStartTiles{14, 27, 40, 1};
 
@@ -51,52 +50,65 @@ void BuildHouse(GameObject* visual, std::size_t seat) {
   const Ludo_PEG_COLOR color = kColoursBySeat[seat];
   const Vector2 centre = layout::HouseCentre(color);
   const std::string name = kColourNames[seat];
-  Decor(visual, name + "House", art::ColourOf(color), Sprite::RoundedRect(0.4f), {5.9f, 5.9f},
-        centre);
-  Decor(visual, name + "Yard", platform::Theme::kSurface, Sprite::RoundedRect(0.35f), {4.3f, 4.3f},
-        centre);
+  Decor(visual, name + "House", Color::White(),
+        art::RoundedSquare("ludo:house" + name, art::ColourOf(color), 0.07f), {5.9f, 5.9f}, centre);
+  Decor(visual, name + "Yard", Color::White(),
+        art::RoundedSquare("ludo:yard", platform::Theme::kSurface, 0.08f), {4.3f, 4.3f}, centre);
   for (int i = 0; i < 4; ++i) {
     Decor(visual, name + "Spot" + std::to_string(i + 1), art::Lighter(art::ColourOf(color)),
           Sprite::Circle(), {1.35f, 1.35f}, layout::HouseSpot(color, i));
   }
 }
 
-GameObject* BuildBoardVisual(GameObject* boardRoot) {
+// The board art as the BLUE seat sees it (blue's house at the bottom left): frame, houses, the
+// centre, every tile and the safe stars. The colour skin turns it as a whole; the grid is the
+// same a quarter turn round, so the tiles' places below never move.
+GameObject* BuildBoardVisual(GameObject* boardRoot, const TileGrid& grid) {
   GameObject* visual = Layer(boardRoot, "BoardVisual");
-  Decor(visual, "Shadow", Color::FromBytes(0x1F, 0x2A, 0x44, 0x22), Sprite::RoundedRect(0.45f),
+  Decor(visual, "Shadow", Color::White(),
+        art::RoundedSquare("ludo:shadow", Color::FromBytes(0x1F, 0x2A, 0x44, 0x22), 0.03f),
         {15.6f, 15.6f}, {0.08f, -0.12f});
-  Decor(visual, "Frame", platform::Theme::kLines, Sprite::RoundedRect(0.4f), {15.4f, 15.4f});
+  Decor(visual, "Frame", Color::White(),
+        art::RoundedSquare("ludo:frame", platform::Theme::kLines, 0.026f), {15.4f, 15.4f});
   for (std::size_t seat = 0; seat < kColoursBySeat.size(); ++seat) {
     BuildHouse(visual, seat);
     const Ludo_PEG_COLOR color = kColoursBySeat[seat];
     Decor(visual, std::string(kColourNames[seat]) + "Centre", art::ColourOf(color),
           art::CentreTriangle(color), {3, 3});
   }
-  return visual;
-}
-
-// Tiles are childless, so that the depth-first list of the container is the tile order.
-GameObject* BuildTiles(GameObject* boardRoot, const TileGrid& grid) {
-  GameObject* tiles = Layer(boardRoot, "tilesContrainer");
   for (int tile = 1; tile <= Ludo_Constants::kTileCount; ++tile) {
-    const Ludo_PEG_COLOR* colour = ColourOfTile(tile);
-    Color fill = colour != nullptr ? art::ColourOf(*colour) : platform::Theme::kSurface;
     // The last home tiles lie on the centre's triangles, which show them.
-    if (IsLastHomeTile(tile)) fill = Color::Clear();
-    Decor(tiles, "Tile" + std::to_string(tile), fill, Sprite::RoundedRect(0.1f),
-          {layout::kTileSize, layout::kTileSize}, CellCentre(grid.CellOf(tile)));
+    if (IsLastHomeTile(tile)) continue;
+    const Ludo_PEG_COLOR* colour = ColourOfTile(tile);
+    const Vector2 place = CellCentre(grid.CellOf(tile));
+    const Vector2 size{layout::kTileSize, layout::kTileSize};
+    if (colour != nullptr) {
+      Decor(visual, "Tile" + std::to_string(tile), Color::White(),
+            art::ArtSet(*colour)[art::kTileEntry], size, place);
+    } else {
+      Decor(visual, "Tile" + std::to_string(tile), Color::White(),
+            art::RoundedSquare("ludo:tile", platform::Theme::kSurface, 0.11f), size, place);
+    }
   }
-  return tiles;
-}
-
-void BuildTileMarks(GameObject* boardRoot, const TileGrid& grid) {
-  GameObject* marks = Layer(boardRoot, "TileMarks");
   for (int tile : Ludo_Constants::safeSpots) {
     const bool start = ColourOfTile(tile) != nullptr;
-    Decor(marks, "Safe" + std::to_string(tile),
+    Decor(visual, "Safe" + std::to_string(tile),
           start ? Color::White().WithAlpha(0.9f) : platform::Theme::kTextMuted.WithAlpha(0.55f),
           Sprite::Icon(platform::IconKind::Star), {0.7f, 0.7f}, CellCentre(grid.CellOf(tile)));
   }
+  return visual;
+}
+
+// The tiles' places, as empty elements: childless, so that the depth-first list of the
+// container is the tile order.
+GameObject* BuildTiles(GameObject* boardRoot, const TileGrid& grid) {
+  GameObject* tiles = Layer(boardRoot, "tilesContrainer");
+  for (int tile = 1; tile <= Ludo_Constants::kTileCount; ++tile) {
+    GameObject* place = platform::MakeRect(tiles, "Tile" + std::to_string(tile));
+    platform::Place(place, {0.5f, 0.5f}, {layout::kTileSize, layout::kTileSize},
+                    CellCentre(grid.CellOf(tile)));
+  }
+  return tiles;
 }
 
 Ludo_Peg_Controller* BuildPeg(GameObject* container, Ludo_PEG_COLOR color, int pegIndex,
@@ -105,16 +117,11 @@ Ludo_Peg_Controller* BuildPeg(GameObject* container, Ludo_PEG_COLOR color, int p
   GameObject* peg = platform::CreateGameObject(name, container, true);
   platform::Place(peg, {0.5f, 0.5f}, {kPegSize, kPegSize}, layout::HouseSpot(color, pegIndex));
   peg->transform().SetLocalScale({layout::kPegScale, layout::kPegScale, layout::kPegScale});
-  // A white rim keeps a peg apart from a tile of its own colour.
-  auto* rim = peg->AddComponent<platform::Image>();
-  rim->SetSprite(Sprite::Circle());
-  rim->SetColor(platform::Theme::kSurface);
-  rim->SetRaycastTarget(false);
-  Decor(peg, "Edge", art::Darker(art::ColourOf(color)), Sprite::Circle(),
-        {kPegSize * 0.86f, kPegSize * 0.86f});
-  Decor(peg, "Face", art::ColourOf(color), Sprite::Circle(), {kPegSize * 0.68f, kPegSize * 0.68f});
-  Decor(peg, "Crown", Color::White().WithAlpha(0.85f), Sprite::Ring(0.12f),
-        {kPegSize * 0.36f, kPegSize * 0.36f});
+  // Its art (a white rim keeps it apart from a tile of its own colour); the colour skin gives it
+  // the art of the colour it shows.
+  auto* art = peg->AddComponent<platform::Image>();
+  art->SetSprite(art::ArtSet(color)[art::kPegEntry]);
+  art->SetRaycastTarget(false);
   platform::Image* marker = Decor(peg, "ActivePeg", platform::Theme::kAccent, Sprite::Ring(0.2f),
                                   {kPegSize * 1.45f, kPegSize * 1.45f});
   platform::DOScale(marker->transform(), 1.15f, 0.45f)
@@ -132,6 +139,8 @@ Ludo_Peg_Controller* BuildPeg(GameObject* container, Ludo_PEG_COLOR color, int p
   auto* controller = peg->AddComponent<Ludo_Peg_Controller>();
   controller->pegColor = color;
   controller->pegIndex = pegIndex;
+  controller->pegSprite = art->sprite();
+  controller->baseSprite = art::BaseArt(color);
   platform::BindClick(button, controller, &Ludo_Peg_Controller::onPegClicked);
   return controller;
 }
@@ -148,9 +157,8 @@ platform::Image* Decor(GameObject* parent, const std::string& name, Color color,
 
 BoardParts BuildBoard(GameObject* boardRoot, const TileGrid& grid) {
   BoardParts parts;
-  parts.boardVisual = BuildBoardVisual(boardRoot);
+  parts.boardVisual = BuildBoardVisual(boardRoot, grid);
   parts.tilesContrainer = BuildTiles(boardRoot, grid);
-  BuildTileMarks(boardRoot, grid);
   GameObject* pegs = Layer(boardRoot, "Pegs");
   for (std::size_t c = 0; c < kColoursBySeat.size(); ++c) {
     const std::string colourName = kColourNames[c];

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/safe_frame.h"
 #include "app/scenes/back_key.h"
 #include "ludo/board/board_tiles.h"
 #include "ludo/board/ludo_peg_container.h"
@@ -15,10 +16,15 @@
 #include "ludo/scenes/game_views.h"
 #include "ludo/scenes/ludo_art.h"
 #include "ludo/scenes/ludo_scenes.h"
+#include "ludo/scenes/match_views.h"
+#include "ludo/scenes/shell_views.h"
 #include "ludo/screen/ld_in_game.h"
+#include "ludo/screen/ludo_add_remove_player.h"
 #include "ludo/screen/ludo_camera_bound.h"
 #include "ludo/screen/ludo_cheers_manager.h"
 #include "ludo/screen/ludo_color_manager.h"
+#include "ludo/screen/ludo_game_over.h"
+#include "ludo/shell/ludo_settings.h"
 #include "platform/ui/build.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -29,17 +35,30 @@ namespace {
 
 using platform::GameObject;
 
-// The top bar (back and title) and the notice line under the board.
-platform::Text* BuildFrame(GameObject* canvas, LD_InGame* screen) {
-  platform::MakePanel(canvas, "Background", platform::Theme::kBackground);
-  platform::Button* back = platform::MakeIconButton(canvas, "BackButton", platform::IconKind::Back);
+// The heights the top bar and the notice line take from the board's view, in canvas units.
+constexpr float kTopBarBand = 190;
+constexpr float kNoticeBand = 150;
+
+// The top bar (back, title, the seat panel, settings) and the notice line under the board, on
+// the frame.
+platform::Text* BuildFrame(GameObject* frame, LD_InGame* screen) {
+  platform::Button* back = platform::MakeIconButton(frame, "BackButton", platform::IconKind::Back);
   platform::Place(&back->gameObject(), {0, 1}, {128, 128}, {40, -60});
   platform::BindClick(back, screen, &LD_InGame::Click_Back);
-  platform::Text* title = platform::MakeText(canvas, "Title", "Ludo", platform::Theme::kHeadline);
+  platform::Button* settings =
+      platform::MakeIconButton(frame, "SettingsButton", platform::IconKind::Settings);
+  platform::Place(&settings->gameObject(), {1, 1}, {128, 128}, {-40, -60});
+  platform::BindClick(settings, screen, &LD_InGame::Click_Settings);
+  platform::Button* seats =
+      platform::MakeIconButton(frame, "SeatsButton", platform::IconKind::User);
+  platform::Place(&seats->gameObject(), {1, 1}, {128, 128}, {-200, -60});
+  platform::BindClick(seats, screen, &LD_InGame::Click_AddRemovePlayer);
+  platform::Text* title = platform::MakeText(frame, "Title", "Ludo", platform::Theme::kHeadline,
+                                             platform::Theme::kTextOnPrimary);
   title->SetFontStyle(platform::FontStyle::Bold);
   platform::Place(&title->gameObject(), {0.5f, 1}, {600, 128}, {0, -60});
-  platform::Text* notice = platform::MakeText(canvas, "playerTurnText", "", platform::Theme::kBody,
-                                              platform::Theme::kTextMuted);
+  platform::Text* notice = platform::MakeText(frame, "playerTurnText", "", platform::Theme::kBody,
+                                              platform::Theme::kTextOnPrimary.WithAlpha(0.85f));
   platform::DockBottom(&notice->gameObject(), 100, 50);
   return notice;
 }
@@ -54,6 +73,34 @@ void WireLocations(Ludo_PegLocationManager& locations,
   for (std::size_t i = 0; i < pegs.size(); ++i)
     *slots[i] = pegs[i];
   locations.locationDifference = layout::kLocationDifference;
+}
+
+// The colour skin's parts: the containers and panels of seats 1 to 4, and the art of red,
+// green, yellow and blue in that order.
+void WireColours(Ludo_ColorManager& colors, const game_views::BoardParts& board,
+                 const game_views::SeatParts& seats) {
+  colors.pegs1 = board.containers[0];
+  colors.pegs2 = board.containers[1];
+  colors.pegs3 = board.containers[2];
+  colors.pegs4 = board.containers[3];
+  colors.boardVisual = board.boardVisual;
+  colors.activePeg1 = seats.panelImages[0];
+  colors.activePeg2 = seats.panelImages[1];
+  colors.activePeg3 = seats.panelImages[2];
+  colors.activePeg4 = seats.panelImages[3];
+  colors.canvasP1 = seats.panels[0];
+  colors.canvasP2 = seats.panels[1];
+  colors.canvasP3 = seats.panels[2];
+  colors.canvasP4 = seats.panels[3];
+  colors.spriteList1 = art::ArtSet(Ludo_PEG_COLOR::RED);
+  colors.spriteList2 = art::ArtSet(Ludo_PEG_COLOR::GREEN);
+  colors.spriteList3 = art::ArtSet(Ludo_PEG_COLOR::YELLOW);
+  colors.spriteList4 = art::ArtSet(Ludo_PEG_COLOR::BLUE);
+  colors.base1 = art::BaseArt(Ludo_PEG_COLOR::RED);
+  colors.base2 = art::BaseArt(Ludo_PEG_COLOR::GREEN);
+  colors.base3 = art::BaseArt(Ludo_PEG_COLOR::YELLOW);
+  colors.base4 = art::BaseArt(Ludo_PEG_COLOR::BLUE);
+  colors.selectIndex = static_cast<int>(art::kPegEntry);
 }
 
 void WireClock(Ludo_PlayerManager& clock, const game_views::SeatParts& seats) {
@@ -78,17 +125,35 @@ void WireClock(Ludo_PlayerManager& clock, const game_views::SeatParts& seats) {
 }  // namespace
 
 void BuildGameLudoScene() {
+  shell_views::BuildRunObjects();
   // The scene's managers come first: they register before anything starts.
   GameObject* systems = platform::CreateGameObject("LudoGame");
   systems->AddComponent<Ludo_DiceManager>();
   auto* colors = systems->AddComponent<Ludo_ColorManager>();
-  systems->AddComponent<Ludo_CheersManager>();
+  auto* cheers = systems->AddComponent<Ludo_CheersManager>();
   auto* screen = systems->AddComponent<LD_InGame>();
+  screen->_CheersManager = cheers;
   auto* clock = systems->AddComponent<Ludo_PlayerManager>();
   hub::AddSceneBackAction(platform::WeakCall(screen, &LD_InGame::Click_Back));
 
+  // Clear: the run's backdrop shows behind the game. The board fills what the banner leaves
+  // of the screen; the bar, the notice and the panels keep to the portrait frame over it.
   GameObject* canvas = platform::MakeCanvas("LudoCanvas");
-  platform::Text* notice = BuildFrame(canvas, screen);
+  GameObject* frame =
+      hub::MakeSafeFrame(canvas, {shell_views::kFrameWidth, shell_views::kFrameHeight});
+  // The board's view: the safe area between the top bar and the notice line.
+  GameObject* area =
+      platform::MakeRect(&canvas->transform().Find("SafeArea")->gameObject(), "BoardArea");
+  platform::Stretch(area, 0, kNoticeBand, 0, kTopBarBand);
+  platform::Text* notice = BuildFrame(frame, screen);
+  // Over the board: the banners, then the panels on a portrait frame of their own.
+  match_views::BuildCheers(*cheers);
+  GameObject* panels = platform::MakeCanvas("LudoPanels", match_views::kPanelsSortingOrder);
+  GameObject* panelFrame =
+      hub::MakeSafeFrame(panels, {shell_views::kFrameWidth, shell_views::kFrameHeight});
+  screen->_Settings = shell_views::BuildSettingsPanel(panelFrame);
+  screen->_AddRemovePlayer = match_views::BuildSeatPanel(panelFrame);
+  screen->_GameOver = match_views::BuildGameOverPanel(panelFrame);
 
   // Never a wrong board: without its tiles the game does not open.
   const std::optional<TileGrid> grid = TileGrid::Load();
@@ -96,7 +161,7 @@ void BuildGameLudoScene() {
     notice->SetText("The board could not be loaded.");
     return;
   }
-  GameObject* boardRoot = platform::MakeRect(canvas, "BoardRoot");
+  GameObject* boardRoot = platform::MakeRect(area, "BoardRoot");
   platform::Place(boardRoot, {0.5f, 0.5f}, {layout::kBoardSize, layout::kBoardSize});
   boardRoot->AddComponent<Ludo_CameraBound>()->targetBounds = layout::kTargetBox;
   const game_views::BoardParts board = game_views::BuildBoard(boardRoot, *grid);
@@ -140,11 +205,7 @@ void BuildGameLudoScene() {
     engine->diceManualButtons.emplace_back(manual[i]);
   }
 
-  colors->pegs1 = board.containers[0];
-  colors->pegs2 = board.containers[1];
-  colors->pegs3 = board.containers[2];
-  colors->pegs4 = board.containers[3];
-  colors->boardVisual = board.boardVisual;
+  WireColours(*colors, board, seats);
 }
 
 }  // namespace ludo

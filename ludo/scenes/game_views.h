@@ -35,6 +35,9 @@ BoardParts BuildBoard(platform::GameObject* boardRoot, const TileGrid& grid);
 
 struct SeatParts {
   Ludo_GameController* controller = nullptr;
+  // Each seat's panel ("canvasP1" .. "canvasP4") and its plate image, seats 1 to 4.
+  std::array<platform::GameObject*, 4> panels{};
+  std::array<platform::Image*, 4> panelImages{};
   std::array<Ludo_DiceHolder*, 4> holders{};         // seats 1 to 4
   std::array<platform::Button*, 4> activeButtons{};  // seats 1 to 4
   platform::Button* sharedDice = nullptr;
@@ -46,8 +49,8 @@ struct SeatParts {
   std::array<platform::Text*, 4> profileNames{};
   std::array<platform::Image*, 4> profileRings{};
 };
-// The control layer: at each seat's corner its dice, its button and its profile, and the
-// shared dice; every dice and seat button rolls through the controller.
+// The control layer: at each seat's corner its panel with its dice, its button and its
+// profile, and the shared dice; every dice and seat button rolls through the controller.
 SeatParts BuildSeats(platform::GameObject* boardRoot, const std::vector<platform::Sprite>& faces);
 
 // The six manual dice buttons, 1 to 6, under a hidden parent.

@@ -59,13 +59,21 @@ GameObject* RollingDice(GameObject* parent, const std::string& name, Vector2 pos
   return made;
 }
 
-Ludo_DiceHolder* BuildHolder(GameObject* layer, Ludo_TURN seat, Ludo_GameController* controller,
+// A place on the board as a place on the seat's panel.
+Vector2 OnPanel(Ludo_TURN seat, Vector2 place) {
+  return place - layout::SeatPanelPlace(seat);
+}
+
+// The seat's widgets are white on its panel, whose plate shows the seat's colour.
+const Color kOnPanel = Color::White();
+
+Ludo_DiceHolder* BuildHolder(GameObject* panel, Ludo_TURN seat, Ludo_GameController* controller,
                              const std::vector<Sprite>& faces) {
-  const Color colour = art::ColourOf(layout::SeatColour(seat));
   const std::string number = std::to_string(static_cast<int>(seat));
   platform::Image* plate =
-      Decor(layer, "diceP" + number, colour, Sprite::RoundedRect(0.42f),
-            {layout::kDiceSize + 0.5f, layout::kDiceSize + 0.5f}, layout::SeatDicePlace(seat));
+      Decor(panel, "diceP" + number, Color::Black().WithAlpha(0.18f), Sprite::RoundedRect(0.42f),
+            {layout::kDiceSize + 0.5f, layout::kDiceSize + 0.5f},
+            OnPanel(seat, layout::SeatDicePlace(seat)));
   GameObject* object = &plate->gameObject();
   auto* holder = object->AddComponent<Ludo_DiceHolder>();
   platform::Image* face = nullptr;
@@ -76,7 +84,7 @@ Ludo_DiceHolder* BuildHolder(GameObject* layer, Ludo_TURN seat, Ludo_GameControl
   // The arrow sits on the dice's inner side and points at it.
   const float inward = layout::SeatDicePlace(seat).x < 0 ? 1.0f : -1.0f;
   platform::Image* arrow =
-      Decor(object, "DiceArrow", colour, art::ArrowRight(), {1.2f, 1.2f}, {inward * 2.0f, 0});
+      Decor(object, "DiceArrow", kOnPanel, art::ArrowRight(), {1.0f, 1.0f}, {inward * 1.75f, 0});
   if (inward > 0) arrow->transform().SetLocalEulerAngles({0, 0, 180});
   platform::DOAnchorPosX(arrow->transformAs<platform::RectTransform>(), inward * 0.3f, 0.4f)
       .SetRelative()
@@ -86,15 +94,14 @@ Ludo_DiceHolder* BuildHolder(GameObject* layer, Ludo_TURN seat, Ludo_GameControl
   return holder;
 }
 
-platform::Button* BuildSeatButton(GameObject* layer, Ludo_TURN seat,
+platform::Button* BuildSeatButton(GameObject* panel, Ludo_TURN seat,
                                   Ludo_GameController* controller) {
-  const Color colour = art::ColourOf(layout::SeatColour(seat));
   GameObject* object =
-      platform::MakeRect(layer, "playerActiveBtnP" + std::to_string(static_cast<int>(seat)));
-  platform::Place(object, {0.5f, 0.5f}, {1.7f, 1.7f}, layout::SeatButtonPlace(seat));
+      platform::MakeRect(panel, "playerActiveBtnP" + std::to_string(static_cast<int>(seat)));
+  platform::Place(object, {0.5f, 0.5f}, {1.7f, 1.7f}, OnPanel(seat, layout::SeatButtonPlace(seat)));
   auto* disc = object->AddComponent<platform::Image>();
   disc->SetSprite(Sprite::Circle());
-  disc->SetColor(colour);
+  disc->SetColor(Color::Black().WithAlpha(0.2f));
   Decor(object, "Ring", Color::White().WithAlpha(0.9f), Sprite::Ring(0.1f), {1.45f, 1.45f});
   auto* button = object->AddComponent<platform::Button>();
   platform::BindClick(button, controller, &Ludo_GameController::Click_Dice);
@@ -103,18 +110,19 @@ platform::Button* BuildSeatButton(GameObject* layer, Ludo_TURN seat,
 
 // Over the seat's button, letting its taps through: the frame with the countdown ring, the
 // avatar and the seat's name.
-void BuildProfile(GameObject* layer, Ludo_TURN seat, SeatParts& parts) {
+void BuildProfile(GameObject* panel, Ludo_TURN seat, SeatParts& parts) {
   const std::size_t index = static_cast<std::size_t>(SeatIndex(seat));
   const std::string number = std::to_string(static_cast<int>(seat));
   const Vector2 place = layout::SeatButtonPlace(seat);
-  GameObject* holder = platform::MakeRect(layer, "profileHolder" + number);
-  platform::Place(holder, {0.5f, 0.5f}, {layout::kRingSize, layout::kRingSize}, place);
+  GameObject* holder = platform::MakeRect(panel, "profileHolder" + number);
+  platform::Place(holder, {0.5f, 0.5f}, {layout::kRingSize, layout::kRingSize},
+                  OnPanel(seat, place));
   constexpr float kRingThickness = 0.13f;
-  Decor(holder, "RingTrack", platform::Theme::kLines, Sprite::Ring(kRingThickness),
+  Decor(holder, "RingTrack", Color::White().WithAlpha(0.3f), Sprite::Ring(kRingThickness),
         {layout::kRingSize, layout::kRingSize});
   platform::Image* ring =
-      Decor(holder, "profileProgress" + number, art::ColourOf(layout::SeatColour(seat)),
-            Sprite::Ring(kRingThickness), {layout::kRingSize, layout::kRingSize});
+      Decor(holder, "profileProgress" + number, kOnPanel, Sprite::Ring(kRingThickness),
+            {layout::kRingSize, layout::kRingSize});
   ring->SetType(platform::Image::Type::Filled);
   ring->SetFillMethod(platform::Image::FillMethod::Radial360);
   ring->SetFillOrigin(platform::Image::Origin360::Top);
@@ -125,13 +133,13 @@ void BuildProfile(GameObject* layer, Ludo_TURN seat, SeatParts& parts) {
   // sizes are whole units, so the label is laid out in hundredths of a board unit.
   const float outward = place.y > 0 ? 1.0f : -1.0f;
   constexpr float kTextUnit = 0.01f;
-  platform::Text* name =
-      platform::MakeText(holder, "p" + number + "Name", "Player " + number,
-                         layout::kNameSize / kTextUnit, platform::Theme::kTextMuted);
+  platform::Text* name = platform::MakeText(holder, "p" + number + "Name", "Player " + number,
+                                            layout::kNameSize / kTextUnit,
+                                            platform::Theme::kTextOnPrimary.WithAlpha(0.9f));
   name->SetFontStyle(platform::FontStyle::Bold);
   name->SetRaycastTarget(false);
   platform::Place(&name->gameObject(), {0.5f, 0.5f}, {3.2f / kTextUnit, 0.7f / kTextUnit},
-                  {0, outward * (layout::kRingSize / 2 + 0.4f)});
+                  {0, outward * (layout::kRingSize / 2 + 0.3f)});
   name->transform().SetLocalScale({kTextUnit, kTextUnit, 1});
   parts.profileHolders[index] = holder;
   parts.profileAvatars[index] = avatar;
@@ -147,9 +155,18 @@ SeatParts BuildSeats(GameObject* boardRoot, const std::vector<Sprite>& faces) {
   platform::Place(layer, {0.5f, 0.5f}, {layout::kBoardSize, layout::kBoardSize});
   parts.controller = layer->AddComponent<Ludo_GameController>();
   for (std::size_t i = 0; i < kSeats.size(); ++i) {
-    parts.holders[i] = BuildHolder(layer, kSeats[i], parts.controller, faces);
-    parts.activeButtons[i] = BuildSeatButton(layer, kSeats[i], parts.controller);
-    BuildProfile(layer, kSeats[i], parts);
+    const Ludo_TURN seat = kSeats[i];
+    GameObject* panel =
+        platform::MakeRect(layer, "canvasP" + std::to_string(static_cast<int>(seat)));
+    platform::Place(panel, {0.5f, 0.5f}, layout::kSeatPanelSize, layout::SeatPanelPlace(seat));
+    auto* plate = panel->AddComponent<platform::Image>();
+    plate->SetSprite(art::ArtSet(layout::SeatColour(seat))[art::kPanelEntry]);
+    plate->SetRaycastTarget(false);
+    parts.panels[i] = panel;
+    parts.panelImages[i] = plate;
+    parts.holders[i] = BuildHolder(panel, seat, parts.controller, faces);
+    parts.activeButtons[i] = BuildSeatButton(panel, seat, parts.controller);
+    BuildProfile(panel, seat, parts);
   }
   parts.sharedDice = DiceButton(layer, "diceObject", layout::kSharedDicePlace, parts.controller,
                                 &parts.sharedFace);

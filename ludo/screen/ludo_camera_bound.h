@@ -13,9 +13,10 @@ struct BoardBox {
 
 // Keeps the board whole on any screen. After every frame it works out the orthographic size a
 // camera over the board would need to show the whole target box (half the visible height, in
-// board units), and gives the board root on its root canvas the place and scale that size
-// means: the box's centre at the screen's, screen height / (2 x size) pixels per board unit.
-// A screen without area keeps the last size.
+// board units) in the view it has, its parent's area (the screen, or what the banner leaves of
+// it), and gives the board root the place and scale that size means: the box's centre at the
+// view's, view height / (2 x size) pixels per board unit. A view without area keeps the last
+// size.
 class Ludo_CameraBound : public platform::Component {
  public:
   BoardBox targetBounds;

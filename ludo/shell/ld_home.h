@@ -1,19 +1,29 @@
 #pragma once
 
 #include "app/frame/singleton.h"
+#include "platform/core/handle.h"
 
 namespace ludo {
 
-// The Ludo menu scene's controller. For now the menu offers two games of four seats: four
-// people on this device, or one person at the bottom seat against three computer seats.
+class Ludo_GameMenu;
+class Ludo_Settings;
+class Ludo_GameOver;
+
+// The Ludo menu scene's controller: a game on this device (Local) or against the computer,
+// each through the pre-game panel, and Back, the one way out of Ludo, to the hub.
 class LD_Home : public hub::InstanceOF<LD_Home> {
  public:
-  // Back to the hub.
-  void Click_Back();
-  // A four-seat game; the seats' computer flags stay as the run left them.
-  void Click_FourPlayers();
-  // A four-seat game with seats 1 to 3 played by the computer.
+  platform::Handle<Ludo_GameMenu> _GameMenu;
+  platform::Handle<Ludo_Settings> _Settings;
+  platform::Handle<Ludo_GameOver> _GameOver;  // the menu scene has none
+
+  // The backdrop shown, the overlay off, the music as the preference says, the run's speed.
+  void Start() override;
+
+  void Click_Local();
   void Click_Cpu();
+  // To the hub: normal speed, the backdrop hidden, the music stopped.
+  void Click_Back();
 };
 
 }  // namespace ludo

@@ -24,7 +24,7 @@ Text* MakeLine(GameObject* parent, const std::string& name, const std::string& t
 
 }  // namespace
 
-TestStoreViews::TestStoreViews() : overlay_("TestStoreCanvas") {}
+TestStoreViews::TestStoreViews() : overlay_("TestStoreCanvas", kSortingOrder) {}
 
 void TestStoreViews::ShowPanel(const std::string& title, const std::string& price,
                                std::function<void()> onBuy, std::function<void()> onCancel) {

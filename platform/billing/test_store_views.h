@@ -18,6 +18,9 @@ class TestStoreViews {
   static constexpr const char* kPanelName = "TestStorePanel";
   static constexpr const char* kBuyButton = "TestStoreBuy";
   static constexpr const char* kCancelButton = "TestStoreCancel";
+  // Above the ad network's overlay: the panel opens while a banner shows (and a banner can load
+  // while the panel is open), and the panel must stay whole and take every tap.
+  static constexpr int kSortingOrder = ServiceOverlay::kSortingOrder + 1;
 
   TestStoreViews();
 

@@ -153,6 +153,10 @@ void Destroy(const Handle<GameObject>& object) {
   Destroy(object.Get());
 }
 
+void SetActive(const Handle<GameObject>& object, bool active) {
+  if (GameObject* live = object.Get()) live->SetActive(active);
+}
+
 void DontDestroyOnLoad(GameObject* object) {
   if (object == nullptr || !object->IsAlive()) return;
   while (object->parent() != nullptr)

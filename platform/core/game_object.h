@@ -152,6 +152,8 @@ GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr,
 // end of the frame.
 void Destroy(Object* object);
 void Destroy(const Handle<GameObject>& object);
+// Shows or hides the object a designer field points at; an empty or dead handle is skipped.
+void SetActive(const Handle<GameObject>& object, bool active);
 // Keeps a root object (or the root of the given one) across single scene loads.
 void DontDestroyOnLoad(GameObject* object);
 

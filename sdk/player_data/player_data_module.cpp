@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/log_value.h"
+#include "platform/core/saturating.h"
 #include "platform/prefs/player_prefs.h"
 #include "sdk/core/core.h"
 #include "sdk/core/envelope.h"
@@ -62,7 +62,7 @@ void PlayerDataModule::EnsureLoaded() {
   for (const auto& [key, value] : written)
     local_.Set(key, value);
   if (change_count_ > 0) {
-    local_version_ += writtenVersions;
+    local_version_ = platform::SaturatingAdd(local_version_, writtenVersions);
     dirty_ = true;
     WriteSnapshot();
   }
@@ -137,7 +137,9 @@ std::string PlayerDataModule::MaskedDataText(std::string_view dataJson) {
 void PlayerDataModule::NoteLocalChange() {
   dirty_ = true;
   batch_timer_ = 0;
-  ++local_version_;
+  // The version is read back from storage, which may hold any number: at the top of the range
+  // it stays there rather than wrapping to a number every server version would beat.
+  local_version_ = platform::SaturatingAdd(local_version_, 1);
   ++change_count_;
   WriteSnapshot();
 }
@@ -161,12 +163,7 @@ void PlayerDataModule::SetMany(const ValueMap& entries) {
 void PlayerDataModule::Increment(const std::string& key, std::int64_t delta) {
   EnsureLoaded();
   const std::int64_t current = GetLong(key, 0);
-  std::int64_t sum = 0;
-  if (__builtin_add_overflow(current, delta, &sum)) {
-    sum = delta > 0 ? std::numeric_limits<std::int64_t>::max()
-                    : std::numeric_limits<std::int64_t>::min();
-  }
-  Set(key, sum);
+  Set(key, platform::SaturatingAdd(current, delta));
 }
 
 int PlayerDataModule::GetInt(std::string_view key, int fallback) const {

@@ -21,9 +21,7 @@
 namespace hub {
 namespace {
 
-void SetActive(const platform::Handle<platform::GameObject>& object, bool active) {
-  if (platform::GameObject* found = object.Get()) found->SetActive(active);
-}
+using platform::SetActive;
 
 void SetText(const platform::Handle<platform::Text>& text, const std::string& value) {
   if (platform::Text* found = text.Get()) found->SetText(value);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,6 +76,12 @@ TEST_F(ProfileTest, LevelOnWritesTheCounterOfTheSelectedDifficultyAndCountsAWin)
   }
   TQ_StatsData::SetLevelOn(5);  // the same value again still counts
   EXPECT_EQ(TQ_StatsData::LevelWon(), 2);
+}
+
+TEST_F(ProfileTest, AWinCountAtTheTopOfTheRangeStaysThere) {
+  TQ_StatsData::SetLevelWon(std::numeric_limits<int>::max());
+  TQ_StatsData::SetLevelOn(1);
+  EXPECT_EQ(TQ_StatsData::LevelWon(), std::numeric_limits<int>::max());
 }
 
 TEST_F(ProfileTest, SyncedKeysAreMirroredWithTheirTypesUnlessTheServerIsSyncing) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/profile/tq_stats_data.h"
 #include "app/rewards/rewards_manager.h"
 #include "platform/prefs/player_prefs.h"
@@ -42,6 +44,44 @@ TEST(RewardsTest, GrantRewardsAppliesItemsInListOrder) {
   }
   EXPECT_EQ(grants,
             (std::vector<std::string>{"Granted 1 HINT", "Granted 3 ERASER", "Granted 2 HINT"}));
+}
+
+// A damaged or huge stored balance plus a reward is held at the end of the range, never wrapped.
+TEST(RewardsTest, AGrantOnABalanceAtTheEndOfTheRangeIsHeldThere) {
+  kvtest::Harness harness;
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  struct Case {
+    RESOURCE_TYPE type;
+    int stored;
+    int grant;
+    int expected;
+  };
+  const Case cases[] = {
+      {RESOURCE_TYPE::COIN, kMax - 1, 5, kMax},   {RESOURCE_TYPE::UNDO, kMax, 1, kMax},
+      {RESOURCE_TYPE::ERASER, kMax - 2, 2, kMax}, {RESOURCE_TYPE::HINT, kMax, kMax, kMax},
+      {RESOURCE_TYPE::COIN, kMin + 1, -5, kMin},  {RESOURCE_TYPE::COIN, kMax, -1, kMax - 1},
+  };
+  const auto stored = [](RESOURCE_TYPE type) {
+    switch (type) {
+      case RESOURCE_TYPE::UNDO:
+        return TQ_StatsData::Booster_Undo();
+      case RESOURCE_TYPE::ERASER:
+        return TQ_StatsData::Booster_Eraser();
+      case RESOURCE_TYPE::HINT:
+        return TQ_StatsData::Booster_Hint();
+      default:
+        return TQ_StatsData::Coins();
+    }
+  };
+  for (const Case& c : cases) {
+    TQ_StatsData::SetCoins(c.stored);
+    TQ_StatsData::SetBooster_Undo(c.stored);
+    TQ_StatsData::SetBooster_Eraser(c.stored);
+    TQ_StatsData::SetBooster_Hint(c.stored);
+    RewardsManager::GrantResource(c.type, c.grant);
+    EXPECT_EQ(stored(c.type), c.expected) << c.stored << " + " << c.grant;
+  }
 }
 
 }  // namespace

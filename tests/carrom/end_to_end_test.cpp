@@ -2,9 +2,12 @@
 // match played through the pointer to its end, the statistics it leaves, and the way back.
 #include <filesystem>
 
+#include "app/profile/tq_stats_data.h"
+
 #include "carrom/coins/coin_controller.h"
 #include "carrom/common/local_storage.h"
 #include "carrom/match/game_manager.h"
+#include "carrom/match/life_handler.h"
 #include "carrom/match/player_manager.h"
 #include "carrom/match/toast_controller.h"
 #include "carrom/menu/data_manager.h"
@@ -198,6 +201,119 @@ TEST_F(EndToEndTest, LeavingMidMatchCountsAsALossAndPracticeFromTheMenuKeepsTheT
   TapNamed("HubButton");
   Settle();
   EXPECT_EQ(ActiveScene(), "MainMenu");
+}
+
+// A coin still in play among the indexes given, or -1.
+int CoinInPlay(const std::vector<int>& coins) {
+  for (int index : coins) {
+    if (CarromTest::Coin(index).isCoinActive) return index;
+  }
+  return -1;
+}
+
+TEST_F(EndToEndTest, AComputerMatchFromTheMenusButtonToItsResult) {
+  Open(hub::CoreScene::MainMenu);
+  TapNamed("CarromCard");
+  Settle();
+  harness.StepSeconds(0.6);
+  TapNamed("ComputerButton");
+  harness.StepSeconds(0.6);
+  TapNamed("CpuStart");
+  Settle();
+  ASSERT_EQ(ActiveScene(), "Game_Carrom");
+  const LocalStorage& storage = LocalStorage::getInstance();
+  EXPECT_EQ(storage.game_Mode, GAME_MODE::CPU);
+  EXPECT_EQ(hub::TQ_StatsData::GuestName, "CPU");
+  ASSERT_TRUE(StepUntilReady());
+  ASSERT_EQ(Referee().currentPlayerTurn, TURN::PLAYER_1);
+
+  // Player 1 pots by a drag and keeps the turn, then misses: the computer plays until the
+  // turn comes back.
+  const platform::Vector3 aim = SetUpPot(0);
+  harness.StepFrames(3);
+  Shoot(TURN::PLAYER_1, aim, 1.0f);
+  ASSERT_TRUE(StepUntilReady());
+  ASSERT_EQ(Referee().currentPlayerTurn, TURN::PLAYER_1);
+  EXPECT_EQ(Players().p1_blacks, 1);
+  Shoot(TURN::PLAYER_1, {1, 0, 0}, 0.45f);
+  ASSERT_TRUE(StepUntil([] { return Referee().currentPlayerTurn == TURN::PLAYER_2; }, 15));
+  ASSERT_TRUE(StepUntil(
+      [] {
+        return LocalStorage::getInstance().isGameOver ||
+               (Referee().currentPlayerTurn == TURN::PLAYER_1 && Referee().IsWaitingForShot());
+      },
+      120));
+  EXPECT_GE(LogCount("DISTANCE : "), 1);
+
+  // Near the end, with three blacks left and no tie possible: player 1 pots on each of its
+  // turns, the computer plays its own, until the last coin falls.
+  if (!storage.isGameOver) {
+    const std::vector<int> left = {1, 2, 3};
+    KeepOnly(left);
+    Players().p1_blacks = 4;
+    Players().p1_white = 1;
+    Players().p2_blacks = 4;
+    Players().p2_white = 0;
+    Players().p1_hasQueen = Players().p2_hasQueen = false;
+    Referee().p1Score = Referee().p2Score = 0;
+    ASSERT_TRUE(StepUntil(
+        [this, &left] {
+          if (LocalStorage::getInstance().isGameOver) return true;
+          if (Referee().currentPlayerTurn == TURN::PLAYER_1 && Referee().IsWaitingForShot()) {
+            const int coin = CoinInPlay(left);
+            if (coin < 0) return false;
+            const platform::Vector3 next = SetUpPot(coin);
+            harness.StepFrames(3);
+            Shoot(TURN::PLAYER_1, next, 1.0f);
+          }
+          return LocalStorage::getInstance().isGameOver;
+        },
+        300));
+  }
+  ASSERT_TRUE(storage.lastGameInfo.has_value());
+  EXPECT_EQ(storage.lastGameInfo->gameMode, GAME_MODE::CPU);
+  EXPECT_EQ(PlayerPrefs::GetInt("P"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("W") + PlayerPrefs::GetInt("L"), 1) << "exactly one result";
+  harness.StepSeconds(2.2);
+  EXPECT_NE(ResultLine(), "");
+  // A PNG of the result over the finished match.
+  const std::filesystem::path folder = KV_CARROM_SNAPSHOT_DIR;
+  std::filesystem::create_directories(folder);
+  const std::string picture = (folder / "computer_match_result.png").string();
+  ASSERT_TRUE(platform::RenderSnapshotPng(harness.engine(), picture, 1080, 1920));
+  EXPECT_GT(kvtest::DistinctColours(picture), 10);
+}
+
+TEST_F(EndToEndTest, TwoComputersPlayOnByThemselvesTurnAfterTurn) {
+  Open(hub::CoreScene::MainMenu_Carrom);
+  harness.StepSeconds(0.6);
+  TapNamed("ComputerButton");
+  harness.StepSeconds(0.6);
+  TapNamed("CpuStart");
+  Settle();
+  // Player 1's striker is the computer's too, before the opening hands it the turn.
+  Striker(TURN::PLAYER_1).isControllerAI = true;
+  int handOvers = 0;
+  TURN last = TURN::PLAYER_1;
+  StepUntil(
+      [&] {
+        if (Referee().currentPlayerTurn != last) {
+          last = Referee().currentPlayerTurn;
+          ++handOvers;
+        }
+        return LocalStorage::getInstance().isGameOver;
+      },
+      150);
+  // Every turn ends in a shot within the clock: turns pass back and forth, no life is lost and
+  // nothing goes wrong on the way.
+  EXPECT_GE(LogCount("DISTANCE : "), 12);
+  EXPECT_GE(handOvers, 4);
+  EXPECT_EQ(Players().lifeP1->lifeLeft + Players().lifeP2->lifeLeft, 6);
+  EXPECT_EQ(harness.logs().CountLevel(platform::LogLevel::Error), 0);
+  int pocketed = 0;
+  for (int i = 0; i < 19; ++i)
+    pocketed += Coin(i).isCoinActive ? 0 : 1;
+  EXPECT_GT(pocketed, 0);
 }
 
 }  // namespace

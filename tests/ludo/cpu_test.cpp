@@ -67,7 +67,12 @@ TEST_F(LudoCpuTest, FourComputerSeatsPlayASeededMatchToOneWinnerTheSameWayTwice)
   EXPECT_EQ(harness.logs().Count("Ludo game over"), 1);
   EXPECT_EQ(harness.logs().Count("DICETHROWN RETURNED"), 0);
   EXPECT_EQ(harness.logs().CountLevel(platform::LogLevel::Error), 0);
-  const Ludo_Peg_Container* winner = Engine().containerOf(first.winner);
+  // The winner colour is the one the seat showed.
+  const Ludo_Peg_Container* winner = nullptr;
+  for (Ludo_TURN seat : {PLAYER_1, PLAYER_2, PLAYER_3, PLAYER_4}) {
+    const Ludo_Peg_Container* container = Engine().containerOf(seat);
+    if (container != nullptr && container->pegAssignedColor == first.winner) winner = container;
+  }
   ASSERT_NE(winner, nullptr);
   EXPECT_TRUE(winner->allHome());
   // Each hand-over goes to the next seat, or keeps the seat for an extra turn.

@@ -31,12 +31,16 @@ platform::GameObject* FindUnder(const std::string& name, const std::string& path
 void LudoTest::SetUp() {
   Ludo_LocalStorage::ResetForTests();
   PlovanSDK::Core::Reset();
+  // The analytics module draws its session id when it is made: made here, as the app's start
+  // makes it, it takes nothing from the random source of a game a test seeds.
+  PlovanSDK::Core::Analytics();
   platform::Screen& screen = harness.engine().screen();
   screen.widthPixels = 1080;
   screen.heightPixels = 1920;
   screen.safeAreaPixels = {0, 0, 1080, 1920};
   hub::SetGameInstaller(InstallLudo);
   hub::InstallHub();
+  BeforeBoot();
   platform::SceneManager::Register("Boot", [](platform::Scene&) { hub::BuildPersistentFrame(); });
   ASSERT_TRUE(harness.engine().LoadNow("Boot"));
   harness.Step();
@@ -60,7 +64,7 @@ void LudoTest::StartGame(Ludo_NUMBER_OF_PLAYERS players) {
   ASSERT_TRUE(StepUntil([] {
     const Ludo_GameManager* engine = Ludo_GameManager::instance.Get();
     return engine != nullptr && !engine->isGameStarting;
-  }));
+  })) << harness.logs().Dump();
   ASSERT_EQ(Phase(), TurnPhase::AWAITING_ROLL);
 }
 

@@ -25,6 +25,8 @@ class LudoTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Runs after the fixture's set-up of the engine, before the persistent frame boots.
+  virtual void BeforeBoot() {}
 
  public:
   // Opens the scene through the navigator and settles.

@@ -69,8 +69,9 @@ TEST_F(LudoTest, PeopleTapDiceAndPegsFromANearEndPositionToAWin) {
   EXPECT_TRUE(blueRolls.empty());
   EXPECT_EQ(Peg("blue3").pegCurrentValue, 57);
   EXPECT_EQ(harness.logs().Count("Ludo game over"), 1);
-  EXPECT_TRUE(harness.logs().Has("Ludo game over: BLUE wins"));
-  EXPECT_EQ(Ludo_LocalStorage::getInstance().winnerColor, Ludo_PEG_COLOR::BLUE);
+  // The colour blue's seat shows: red, the menu's first choice, at the bottom.
+  EXPECT_TRUE(harness.logs().Has("Ludo game over: RED wins"));
+  EXPECT_EQ(Ludo_LocalStorage::getInstance().winnerColor, Ludo_PEG_COLOR::RED);
 
   // Each hand-over goes to the next active seat, or keeps the seat for an extra turn.
   for (std::size_t i = 1; i < turns.size(); ++i) {

@@ -10,7 +10,10 @@
 #include "ludo/engine/ludo_dice_manager.h"
 #include "ludo/engine/ludo_game_manager.h"
 #include "ludo/engine/ludo_local_storage.h"
+#include "ludo/screen/ld_in_game.h"
+#include "ludo/screen/ludo_add_remove_player.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "tests/ludo/ludo_fixture.h"
 
 namespace ludo::ludotest {
@@ -40,8 +43,14 @@ bool DiceClickable() {
          holder->diceButton->IsInteractable();
 }
 
+// Through the seat panel, as a player does: opened, blue's "-", done.
 void RemoveBlue() {
-  LudoTest::Engine().removePlayer(PLAYER_4, false);
+  LD_InGame::instance->Click_AddRemovePlayer();
+  Ludo_AddRemovePlayer& panel = *LD_InGame::instance->_AddRemovePlayer;
+  ASSERT_EQ(panel.p4Text->text(), "-");
+  panel.p4ClikcAction();
+  EXPECT_EQ(panel.p4Text->text(), "+");
+  panel.doneButtonAction();
 }
 
 // The turn clock runs out in the next frame.

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 
 #include "app/navigation/yv_scene_manager.h"
@@ -20,6 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/ludo/ludo_fixture.h"
+#include "tests/support/picture.h"
 
 namespace ludo::ludotest {
 namespace {
@@ -31,7 +29,9 @@ TEST_F(LudoTest, TheMenuStartsAFourSeatGameAndEscapeLeadsBackToTheHub) {
   Open(hub::CoreScene::MainMenu);
   Open(hub::CoreScene::MainMenu_Ludo);
   ASSERT_EQ(ActiveScene(), "MainMenu_Ludo");
-  Tap(platform::GameObject::Find("FourPlayersButton"));
+  Tap(platform::GameObject::Find("LocalButton"));
+  Tap(platform::GameObject::Find("Players4"));
+  Tap(platform::GameObject::Find("PlayButton"));
   Settle();
   ASSERT_EQ(ActiveScene(), "Game_Ludo");
   EXPECT_EQ(Ludo_LocalStorage::getInstance().playerNumber, Players::FOUR_PLAYER);
@@ -52,7 +52,9 @@ TEST_F(LudoTest, TheMenuStartsAFourSeatGameAndEscapeLeadsBackToTheHub) {
 
 TEST_F(LudoTest, VsComputerSeatsThreeComputersAroundThePersonAtTheBottom) {
   Open(hub::CoreScene::MainMenu_Ludo);
-  Tap(platform::GameObject::Find("VsComputerButton"));
+  Tap(platform::GameObject::Find("ComputerButton"));
+  Tap(platform::GameObject::Find("Players4"));
+  Tap(platform::GameObject::Find("PlayButton"));
   Settle();
   ASSERT_EQ(ActiveScene(), "Game_Ludo");
   const Ludo_LocalStorage& store = Ludo_LocalStorage::getInstance();
@@ -163,21 +165,6 @@ TEST_F(LudoAssetTest, MissingClipsStaySilentAndTheGamePlaysOn) {
   EXPECT_EQ(harness.logs().CountLevel(platform::LogLevel::Error), 0) << harness.logs().Dump();
 }
 
-int DistinctColours(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (loaded == nullptr) return 0;
-  SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  std::set<Uint32> colours;
-  const auto* pixels = static_cast<const Uint32*>(surface->pixels);
-  for (int y = 0; y < surface->h; y += 5) {
-    for (int x = 0; x < surface->w; x += 5)
-      colours.insert(pixels[y * (surface->pitch / 4) + x]);
-  }
-  SDL_FreeSurface(surface);
-  return static_cast<int>(colours.size());
-}
-
 TEST_F(LudoTest, ASeededMatchDrawsPegsFannedOnASafeTileAndTheDiceInTurn) {
   StartGame(Players::FOUR_PLAYER);
   LayPeg("red1", 48);     // tile 9
@@ -205,7 +192,7 @@ TEST_F(LudoTest, ASeededMatchDrawsPegsFannedOnASafeTileAndTheDiceInTurn) {
   std::filesystem::create_directories(folder);
   const std::string path = (folder / "mid_match.png").string();
   ASSERT_TRUE(platform::RenderSnapshotPng(harness.engine(), path, 1080, 1920));
-  EXPECT_GT(DistinctColours(path), 20);
+  EXPECT_GT(kvtest::DistinctColours(path), 20);
 }
 
 }  // namespace

@@ -297,6 +297,19 @@ TEST_F(PlayerDataStoreTest, ADamagedSnapshotEmptiesTheDataAndKeepsTheVersion) {
   EXPECT_EQ(logs_.Count("[PlayerData] Snapshot load failed: "), 1);
 }
 
+TEST_F(PlayerDataStoreTest, AStoredVersionAtTheTopOfTheRangeStaysThereOnWrites) {
+  NewRun();
+  PlayerPrefs::SetInt(PlayerDataModule::PREF_VERSION, std::numeric_limits<int>::max());
+  PlayerPrefs::Save();
+  EndRun();
+  NewRun();
+  data().Set("stars", std::int32_t{3});
+  data().Increment("stars", 1);
+  EXPECT_EQ(data().LocalVersion(), std::numeric_limits<int>::max());
+  EXPECT_EQ(data().GetLong("stars", 0), 4);
+  EXPECT_EQ(PlayerPrefs::GetInt(PlayerDataModule::PREF_VERSION), std::numeric_limits<int>::max());
+}
+
 TEST_F(PlayerDataStoreTest, AWriteBeforeStartUpKeepsTheStoredEntries) {
   NewRun();
   PlayerPrefs::SetString(PlayerDataModule::PREF_SNAPSHOT, R"({"a":1,"b":"two"})");

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/core/engine.h"
+#include "platform/core/input.h"
 #include "platform/sdl/renderer.h"
 #include "platform/ui/ui_system.h"
 
@@ -64,6 +66,19 @@ int PixelsDifferingFromWholeRedraw(platform::Renderer2D& renderer) {
     if (std::memcmp(&shown.pixels[i], &whole.pixels[i], 4) != 0) ++differing;
   }
   return differing;
+}
+
+WindowOfRenderer::WindowOfRenderer(CountingRenderer& renderer) {
+  const platform::PixelSize size = renderer.OutputSize();
+  platform::Screen& screen = platform::Engine::Current().screen();
+  screen.widthPixels = size.width;
+  screen.heightPixels = size.height;
+  screen.safeAreaPixels = {0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+  platform::UiSystem::Get().AttachRenderer(&renderer);
+}
+
+WindowOfRenderer::~WindowOfRenderer() {
+  platform::UiSystem::Get().AttachRenderer(nullptr);
 }
 
 }  // namespace kvtest

@@ -58,4 +58,14 @@ class CountingRenderer final : public platform::Renderer2D {
 // when either can't be read.
 int PixelsDifferingFromWholeRedraw(platform::Renderer2D& renderer);
 
+// A window of the renderer's size for the current engine: its screen takes that size (safe all
+// over) and its UI draws into the renderer until this is destroyed.
+class WindowOfRenderer {
+ public:
+  explicit WindowOfRenderer(CountingRenderer& renderer);
+  ~WindowOfRenderer();
+  WindowOfRenderer(const WindowOfRenderer&) = delete;
+  WindowOfRenderer& operator=(const WindowOfRenderer&) = delete;
+};
+
 }  // namespace kvtest

@@ -5,19 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/launch/app_main.h"
-#include "app/launch/command_line.h"
-#include "app/navigation/yv_scene_manager.h"
-#include "app/startup/yv_init_manager.h"
 #include "app/ui_services/popup_message.h"
 #include "platform/device/device.h"
-#include "platform/net/http_client.h"
 #include "platform/net/url.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/input_field.h"
@@ -27,7 +20,7 @@
 #include "sdk/host/plovan_sdk_manager.h"
 #include "sdk/invite/invite_module.h"
 #include "sdk/player/player_module.h"
-#include "tests/app/hub/hub_fixture.h"
+#include "tests/app/hub/backend_hub_fixture.h"
 #include "tests/backend/game_backend.h"
 #include "tests/backend/test_client.h"
 
@@ -37,52 +30,8 @@ namespace {
 using platform::PlayerPrefs;
 using PlovanSDK::InviteModule;
 
-class InviteFlowTest : public HubTest {
+class InviteFlowTest : public BackendHubTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(backend.Start());
-    PlovanSDK::SetBackendOrigin(backend.BaseUrl());
-    HubTest::SetUp();
-  }
-  void TearDown() override {
-    HubTest::TearDown();
-    PlovanSDK::SetBackendOrigin("");
-  }
-
-  // The app's start as kivanta makes it: the command line's link taken, then the splash, until
-  // the hub shows with the SDK ready. Not a first run, so the splash leads to the hub.
-  void StartApp(const std::vector<std::string>& arguments = {}) {
-    PlayerPrefs::SetInt(YV_InitManager::FIRST_RUN_KEY, 1);
-    const ParsedCommandLine parsed = ParseCommandLine(arguments);
-    ASSERT_EQ(parsed.error, "");
-    TakeLaunchLink(parsed.options);
-    ASSERT_TRUE(harness.engine().LoadNow("Splash"));
-    ASSERT_TRUE(StepUntil([this] {
-      return PlovanSDK::Core::IsReady() && ActiveScene() == "MainMenu" &&
-             !YV_SceneManager::instance->IsBusy();
-    })) << harness.logs().Dump();
-    Settle();
-  }
-
-  // Frames until done holds; the clocks stand still while a request is in flight, so that a
-  // loopback answer never counts against a time-out.
-  bool StepUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() >= deadline) return false;
-      auto* client = harness.engine().FindService<platform::HttpClient>();
-      const bool inFlight = client != nullptr && client->InFlightCount() > 0;
-      harness.Step(inFlight ? 0.0 : 1.0 / 60.0);
-      if (inFlight) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
-  bool AllAnswered() {
-    return StepUntil([this] {
-      return harness.engine().FindService<platform::HttpClient>()->InFlightCount() == 0;
-    });
-  }
-
   platform::Device& Device() { return *harness.engine().FindService<platform::Device>(); }
 
   // Taps the "Me" tab's invite row and returns the toast it brings.
@@ -124,7 +73,6 @@ class InviteFlowTest : public HubTest {
   // The toast lives 2 s; the next share's toast is then the only one.
   void LetToastsGo() { harness.StepSeconds(3.0); }
 
-  kvtest::GameBackend backend;
   kvtest::TestClient client{backend};
   kvtest::Account friendAccount;
 };

@@ -3,8 +3,9 @@
 // a whole redraw makes.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/ui/damage.h"
-#include "platform/ui/ui_system.h"
 #include "tests/app/hub/hub_fixture.h"
 #include "tests/support/redraw.h"
 
@@ -18,14 +19,10 @@ class HubRedrawTest : public HubTest {
  protected:
   void SetUp() override {
     HubTest::SetUp();
-    platform::Screen& screen = harness.engine().screen();
-    screen.widthPixels = kWidth;
-    screen.heightPixels = kHeight;
-    screen.safeAreaPixels = {0, 0, kWidth, kHeight};
-    platform::UiSystem::Get().AttachRenderer(&renderer);
+    window.emplace(renderer);
   }
   void TearDown() override {
-    platform::UiSystem::Get().AttachRenderer(nullptr);
+    window.reset();
     HubTest::TearDown();
   }
 
@@ -34,6 +31,7 @@ class HubRedrawTest : public HubTest {
   }
 
   kvtest::CountingRenderer renderer{kWidth, kHeight};
+  std::optional<kvtest::WindowOfRenderer> window;
 };
 
 TEST_F(HubRedrawTest, PartialFramesAlwaysShowTheWholePicture) {

@@ -130,10 +130,6 @@ void MultiplayerUiController::EmojiBubble(bool playerOne, int index) {
   platform::Handle<MultiplayerUiController> self(this);
   platform::Handle<GameObject> shown(live);
   platform::Sequence sequence = platform::Tweens::NewSequence();
-  sequence.InsertCallback(0.2f, [self] {
-    if (MultiplayerUiController* chat = self.Get())
-      PlayOneShotAudio(chat->audioSource.Get(), chat->chatSound, 0.5f);
-  });
   sequence.Append(platform::DOScale(shape, 1, 0.2f));
   sequence.AppendInterval(1);
   sequence.Append(platform::DOScale(shape, 0, 0.2f));
@@ -141,6 +137,10 @@ void MultiplayerUiController::EmojiBubble(bool playerOne, int index) {
     if (GameObject* object = shown.Get()) object->SetActive(false);
     MultiplayerUiController* chat = self.Get();
     if (chat != nullptr && playerOne) chat->thinkReplyForP2(CHAT_TYPE::RESPONSE, index);
+  });
+  sequence.InsertCallback(0.2f, [self] {
+    if (MultiplayerUiController* chat = self.Get())
+      PlayOneShotAudio(chat->audioSource.Get(), chat->chatSound, 0.5f);
   });
   sequence.SetTarget(&shape).SetLink(*live);
 }

@@ -191,7 +191,7 @@ void BuildAvatarPopup(GameObject* root, DataManager& menu) {
 }
 
 void BuildOnlinePopup(GameObject* root, DataManager& menu, PopupManager& popups) {
-  PopupParts parts = Popup(root, "OnlinePopup", {860, 760},
+  PopupParts parts = Popup(root, "OnlinePopup", {860, 900},
                            platform::WeakCall(&popups, &PopupManager::hideOnlinePopup));
   popups.onlinePopup = parts.popup->AddComponent<OnlineViewManager>();
   online_build::BuildOnlinePopup(parts.card, menu);

@@ -184,7 +184,7 @@ platform::Button* PhraseButton(GameObject& holder) {
   Centre(
       &button->gameObject(), {0, 1}, {290, 76},
       {20 + 305.0f * static_cast<float>(index % 3), -20 - 86.0f * static_cast<float>(index / 3)});
-  if (auto* text = button->GetComponentInChildren<platform::Text>()) text->SetFontSize(30);
+  if (auto* text = button->GetComponentInChildren<platform::Text>(true)) text->SetFontSize(30);
   return button;
 }
 

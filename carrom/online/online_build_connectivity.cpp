@@ -79,7 +79,7 @@ void BuildConnectivity(GameObject* root, DataManager& menu) {
   // The status icon, on the top bar's line left of its home button.
   platform::Image* icon =
       platform::MakePanel(holder, "statusButton", Color::White(), checker->wifiOn);
-  Centre(&icon->gameObject(), {1, 1}, {84, 84}, {-230, -95});
+  Centre(&icon->gameObject(), {1, 1}, {84, 84}, {-230, -53});
   auto* status = icon->gameObject().AddComponent<platform::Button>();
   status->onClick.Subscribe(platform::WeakCall(checker, &DisconnectedChecker::statusButtonAction));
   checker->statusButton = status;

@@ -72,7 +72,7 @@ platform::Text* CardText(GameObject* card, const std::string& name, platform::Ve
                          float left, float size, Color color, bool bold = false) {
   platform::Text* text =
       platform::MakeText(card, name, "", size, color, platform::TextAnchor::MiddleLeft);
-  Centre(&text->gameObject(), anchor, {420, 64}, {left + 210, 0});
+  Centre(&text->gameObject(), anchor, {bold ? 640.0f : 420.0f, 64}, {left, 0});
   if (bold) text->SetFontStyle(platform::FontStyle::Bold);
   return text;
 }
@@ -95,9 +95,9 @@ void BuildList(GameObject* root, DataManager& menu, const std::string& name, ONL
     room->roomImage = RoomPicture(mode, index);
     platform::Image* picture = platform::MakePanel(card, "imgRoom", Color::White());
     picture->SetRaycastTarget(false);
-    Centre(&picture->gameObject(), {0, 0.5f}, {height - 40, height - 40}, {height / 2 + 10, 0});
+    Centre(&picture->gameObject(), {0, 0.5f}, {height - 40, height - 40}, {30, 0});
     room->imgRoom = picture;
-    const float left = height + 10;
+    const float left = height + 20;
     room->txtRoomId =
         CardText(card, "txtRoomId", {0, 0.76f}, left, Theme::kTitle, Color::White(), true);
     room->txtEntryFee = CardText(card, "txtEntryFee", {0, 0.5f}, left, Theme::kBody, kGold);
@@ -255,8 +255,7 @@ void BuildRooms(GameObject* root, DataManager& menu) {
 void BuildOnlinePopup(GameObject* card, DataManager& menu) {
   PopupManager& popups = *menu.popupManager.Get();
   OnlineViewManager& online = *popups.onlinePopup.Get();
-  Label(card, "OnlineTitle", "Play Online", {0.5f, 0.88f}, {760, 90}, Theme::kHeadline,
-        Theme::kText)
+  Label(card, "OnlineTitle", "Play Online", {0.5f, 0.9f}, {760, 90}, Theme::kHeadline, Theme::kText)
       ->SetFontStyle(platform::FontStyle::Bold);
   online.enableColor = Color::White();
   online.disableColor = Theme::kPrimary;
@@ -265,7 +264,7 @@ void BuildOnlinePopup(GameObject* card, DataManager& menu) {
   const auto style = [&](const std::string& name, const std::string& text, float x,
                          void (OnlineViewManager::*action)()) {
     platform::Button* button =
-        Action(card, name, text, {x, 0.68f}, {340, 120}, platform::WeakCall(&online, action));
+        Action(card, name, text, {x, 0.76f}, {340, 120}, platform::WeakCall(&online, action));
     if (auto* image = button->GetComponent<platform::Image>()) image->SetColor(Theme::kPrimary);
     return button;
   };
@@ -273,13 +272,13 @@ void BuildOnlinePopup(GameObject* card, DataManager& menu) {
       style("FreeStyleButton", "Free style", 0.29f, &OnlineViewManager::freeStyleClickAction);
   online.blackwhite =
       style("BlackWhiteButton", "Black & white", 0.71f, &OnlineViewManager::blackwhiteClickAction);
-  online.freestyleText = online.freestyle->GetComponentInChildren<platform::Text>();
-  online.blackwhiteText = online.blackwhite->GetComponentInChildren<platform::Text>();
+  online.freestyleText = online.freestyle->GetComponentInChildren<platform::Text>(true);
+  online.blackwhiteText = online.blackwhite->GetComponentInChildren<platform::Text>(true);
   platform::Button* regular =
-      Action(card, "RegularRoomsButton", "Regular rooms", {0.5f, 0.48f}, {620, 130},
+      Action(card, "RegularRoomsButton", "Regular rooms", {0.5f, 0.55f}, {620, 130},
              platform::WeakCall(&menu, &DataManager::showMultiplayerView));
   platform::Button* elite =
-      Action(card, "EliteRoomsButton", "Elite rooms", {0.5f, 0.3f}, {620, 130},
+      Action(card, "EliteRoomsButton", "Elite rooms", {0.5f, 0.37f}, {620, 130},
              platform::WeakCall(&menu, &DataManager::showEliteMultiplayerView));
   regular->gameObject().AddComponent<ButtonNeedsInternet>();
   elite->gameObject().AddComponent<ButtonNeedsInternet>();

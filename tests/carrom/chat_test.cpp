@@ -84,16 +84,8 @@ class ChatTest : public CarromTest {
     LocalStorage& storage = LocalStorage::getInstance();
     storage.resetLocalStorage();
     storage.game_Mode = GAME_MODE::CPU;
-    storage.isOnlineMatch = true;
-    Carrom_OnlineRoomInfo room;
-    room.roomId = 0;
-    room.roomCost = 400;
-    room.roomPrize = 1000;
-    storage.roomSelected = room;
-    Menu().onlinePlayerName = "Rohan";
-    Menu().foundPlayerIndex = 0;
-    Menu().uiManager->showGameScreen();
-    Settle();
+    SetUpRoom(0, 0);
+    OpenMatchFromTheMenu();
     ASSERT_EQ(ActiveScene(), "Game_Carrom");
     ASSERT_TRUE(StepUntilReady());
     Referee().currentPlayerTurn = TURN::PLAYER_1;

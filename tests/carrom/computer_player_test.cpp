@@ -68,20 +68,9 @@ class ComputerPlayerTest : public CarromTest {
     LocalStorage& storage = LocalStorage::getInstance();
     storage.resetLocalStorage();
     storage.game_Mode = GAME_MODE::CPU;
-    storage.isOnlineMatch = true;
-    Carrom_OnlineRoomInfo room;
-    room.roomId = 1;
-    room.roomCost = 500;
-    room.roomPrize = 1000;
-    storage.roomSelected = room;
-    Menu().onlinePlayerName = "Rahul";
-    // More than ten pictures: the search draws the opponent from them.
-    Menu().usersList.assign(11, {looks::Avatars()[3], "Rahul"});
-    Menu().foundPlayerIndex = foundIndex;
+    SetUpRoom(1, foundIndex);
     harness.engine().random().Seed(seed);
-    // As the menu's match starts do: its screens leave before the match scene loads.
-    Menu().uiManager->showGameScreen();
-    Settle();
+    OpenMatchFromTheMenu();
     ASSERT_EQ(ActiveScene(), "Game_Carrom");
   }
 

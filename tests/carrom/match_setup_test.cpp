@@ -43,23 +43,11 @@ class MatchSetupTest : public CarromTest {
     LocalStorage& storage = LocalStorage::getInstance();
     storage.resetLocalStorage();
     storage.game_Mode = mode.mode;
-    storage.isOnlineMatch = mode.room;
-    if (mode.room) {
-      Carrom_OnlineRoomInfo room;
-      room.roomId = 2;
-      room.roomCost = 500;
-      room.roomPrize = 1000;
-      storage.roomSelected = room;
-      Menu().onlinePlayerName = "Rahul";
-      // More than ten pictures: the search draws the opponent from them.
-      Menu().usersList.assign(11, {looks::Avatars()[3], "Rahul"});
-      Menu().foundPlayerIndex = foundIndex;
-    }
+    storage.isOnlineMatch = false;
+    if (mode.room) SetUpRoom(2, foundIndex);
     hub::TQ_StatsData::GuestName = mode.mode == GAME_MODE::CPU ? "CPU" : "Player 2";
     harness.engine().random().Seed(seed);
-    // As the menu's match starts do: its screens leave before the match scene loads.
-    Menu().uiManager->showGameScreen();
-    Settle();
+    OpenMatchFromTheMenu();
     ASSERT_EQ(ActiveScene(), "Game_Carrom");
   }
 

@@ -14,6 +14,7 @@
 #include "carrom/online/disconnected_checker.h"
 #include "carrom/online/finding_opponent.h"
 #include "carrom/online/multiplayer_script.h"
+#include "carrom/online/online_view_manager.h"
 #include "carrom/online/room_rules.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -144,6 +145,9 @@ TEST_F(RoomsTest, TheListsShowTheirRoomsWithAFreshCountEachOpening) {
   ASSERT_NE(GameObject::Find("OnlinePopup"), nullptr);
   TapNamed("BlackWhiteButton");
   EXPECT_FALSE(LocalStorage::getInstance().isFreeStyle);
+  const OnlineViewManager& popup = *Menu().popupManager->onlinePopup.Get();
+  EXPECT_EQ(popup.freestyleText->color(), popup.disableColor);
+  EXPECT_EQ(popup.blackwhiteText->color(), popup.enableColor);
   TapNamed("EliteRoomsButton");
   harness.StepSeconds(0.5);
   EXPECT_EQ(menu.screen_type, SCREEN_TYPE::MULTIPLAYER);

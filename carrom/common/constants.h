@@ -55,6 +55,9 @@ struct Constants {
   static constexpr std::string_view REWARD_ITEM4_CLAIMED = "REWARD_ITEM4_CLAIMED";
   static constexpr std::string_view REWARD_ITEM5_CLAIMED = "REWARD_ITEM5_CLAIMED";
 
+  // The bonus cards' claim moments (text: a 64-bit date value, "0" for never).
+  static constexpr std::string_view HOURLY_BONUS_TIME = "HOURLY_BONUS_TIME";
+  static constexpr std::string_view DAILY_BONUS_TIME = "DAILY_BONUS_TIME";
   static constexpr std::string_view IN_APP_TIMER_KEY = "inapptimer";
   static constexpr int inAppTimerMax = 250;
   // The frame step the menu's tab animation reads; nothing sets it.

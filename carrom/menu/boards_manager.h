@@ -1,10 +1,3 @@
 #pragma once
 
-#include "platform/core/component.h"
-
-namespace carrom {
-
-// The board-look preview panel. Its previews come with the shop; until then the panel is empty.
-class BoardsManager : public platform::Component {};
-
-}  // namespace carrom
+#include "carrom/shop/boards_manager.h"

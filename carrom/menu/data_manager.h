@@ -41,6 +41,9 @@ class ProfileManager;
 class SceneOverController;
 class SettingsManager;
 class ShopManager;
+class StrikerItem;
+class BoardItem;
+class PuckItem;
 class UI_Manager;
 
 // A simulated online player of the room lists: a picture and its name.
@@ -173,6 +176,16 @@ class DataManager : public platform::Component {
   void showLevelPopup();
   void showBoardsManager();
   void hideBoardManager();
+
+  // The shop (carrom/shop/data_manager_shop.cpp): every card and item (re)built, each item's tap
+  // bound afresh, so one tap makes one purchase however often the shop was rebuilt.
+  void setUpShop();
+  void updateStrikerCard(StrikerItem& strikerItem, int cardIndex, int strikerIndex);
+  void updateBoardCard(BoardItem& boardItem, int cardIndex, int boardIndex);
+  void updatePucksCard(PuckItem& puckItem, int cardIndex, int puckIndex);
+  void strikerItemButtonAction(StrikerItem& strikerItem);
+  void boardItemButtonAction(BoardItem& boardItem);
+  void puckItemButtonAction(PuckItem& puckItem);
 
   // The room operations (carrom/online/data_manager_rooms.cpp): a room card's tap (also the
   // match's yes to an online game, regular room 0), the room result, and the room match start.

@@ -97,8 +97,8 @@ void DataManager::showShopView(int tap) {
   SlideIn(ViewOf(shopManager), static_cast<int>(ANIMATE_FROM::LEFT));
   screen_type = SCREEN_TYPE::SHOP;
   SelectTab(SCREEN_TYPE::SHOP);
+  setUpShop();
   if (ShopManager* shop = shopManager.Get()) {
-    shop->setUpShop();
     shop->setTab(tap == 2 ? 2 : (tap == 1 ? 1 : 0));
   }
 }

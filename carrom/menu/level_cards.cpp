@@ -1,4 +1,5 @@
 #include "carrom/menu/level_cards.h"
+#include "carrom/shop/menu_widgets.h"
 
 #include <charconv>
 
@@ -8,6 +9,12 @@
 #include "platform/ui/text.h"
 
 namespace carrom {
+namespace {
+
+using platform::SetActive;
+
+}  // namespace
+
 int LevelCardBtn::ShownNumber() const {
   const platform::GameObject* holder = levelNumber.Get();
   const platform::Text* text =
@@ -49,6 +56,10 @@ void LevelCardHolder::setLevelsUI(LEVEL_FROM levelFrom, int playable) {
     SetActive(card->star2, cleared && stars >= 2);
     SetActive(card->star3, cleared && stars >= 3);
     SetActive(card->lockImage, locked);
+    if (const platform::GameObject* holder = card->levelNumber.Get()) {
+      if (auto* blink = holder->GetComponent<blinkingText>())
+        blink->SetEnabled(!locked && !cleared);
+    }
     if (platform::Button* button = card->button.Get()) button->SetInteractable(!locked);
   }
 }

@@ -10,6 +10,8 @@
 #include "carrom/menu/popup_manager.h"
 #include "carrom/online/multiplayer_ui_controller.h"
 #include "carrom/online/online_build.h"
+#include "carrom/shop/reward_build.h"
+#include "carrom/shop/widget_placement.h"
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
 #include "platform/ui/back_actions.h"
@@ -203,6 +205,8 @@ DataManager& EnsureDataManager() {
   menu_build::BuildBars(canvas, *menu);
   menu_build::BuildPopups(canvas, *menu);
   menu_build::BuildResults(canvas, *menu);
+  BuildRewards(canvas, *menu);
+  PlaceMenuWidgets(*menu);
   online_build::BuildChat(canvas, *menu);
   online_build::BuildConnectivity(canvas, *menu);
   BuildCheers(canvas, *cheers);

@@ -6,9 +6,10 @@
 #include "carrom/menu/menu_build.h"
 #include "carrom/menu/menu_screens.h"
 #include "carrom/menu/popup_manager.h"
-#include "carrom/menu/shop_manager.h"
 #include "carrom/menu/ui_manager.h"
 #include "carrom/online/online_build.h"
+#include "carrom/shop/boards_build.h"
+#include "carrom/shop/shop_build.h"
 #include "platform/device/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -209,11 +210,11 @@ void BuildExit(GameObject* root, DataManager& menu) {
          platform::WeakCall(&menu, &DataManager::exitNoAction));
 }
 
-// The screens of the shop stand empty until it comes; the rooms are online_build's.
+// The shop, the rooms and the board-look preview, each drawn by its own builder.
 void BuildLaterScreens(GameObject* root, DataManager& menu) {
-  menu.shopManager = View(root, "ShopView")->AddComponent<ShopManager>();
+  BuildShopView(root, menu);
   online_build::BuildRooms(root, menu);
-  menu.boardsManager = View(root, "BoardsManagerView")->AddComponent<BoardsManager>();
+  BuildBoardsManagerView(root, menu);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 namespace carrom {
 namespace {
 
+using platform::SetActive;
+
 void SetText(const platform::Handle<platform::Text>& label, const std::string& text) {
   if (platform::Text* live = label.Get()) live->SetText(text);
 }

@@ -1,5 +1,6 @@
 #include "carrom/coins/coin_controller.h"
 #include "carrom/coins/pocket_controller.h"
+#include "carrom/common/board_geometry.h"
 #include "carrom/common/local_storage.h"
 #include "carrom/guide/power_aim_manager.h"
 #include "carrom/looks/color_manager.h"
@@ -10,11 +11,13 @@
 #include "carrom/match/player_manager.h"
 #include "carrom/menu/data_manager.h"
 #include "carrom/menu/scene_markers.h"
+#include "carrom/menu/ui_manager.h"
 #include "carrom/scenes/board_builder.h"
 #include "carrom/scenes/carrom_scenes.h"
 #include "carrom/scenes/challenge_builder.h"
 #include "carrom/scenes/computer_parts_builder.h"
 #include "carrom/scenes/hud_builder.h"
+#include "carrom/shop/boards_build.h"
 #include "carrom/striker/striker_base_mover.h"
 #include "carrom/striker/striker_controller.h"
 #include "platform/core/camera.h"
@@ -138,13 +141,15 @@ void WireStrikers(GameManager& referee, const Board& board, const Hud& hud) {
 }  // namespace
 
 void BuildGameCarromScene() {
-  // A match opened without the menu gets one, its screens and bars hidden as a match start
-  // leaves them.
-  const bool menuIsNew = !DataManager::instance;
+  // However the match is opened (a match opened directly makes the menu when it is missing),
+  // the menu's screens and bars are hidden and its music stops, as a match start leaves them.
   DataManager& menu = EnsureDataManager();
-  if (menuIsNew) {
-    menu.hideTopBar();
-    menu.hideBottomBar();
+  menu.hideALL();
+  menu.hideTopBar();
+  menu.hideBottomBar();
+  if (UI_Manager* home = menu.uiManager.Get()) {
+    home->game_state = GAME_STATE::PLAYING;
+    home->playMenuMusic();
   }
   const GAME_MODE mode = LocalStorage::getInstance().game_Mode;
 
@@ -176,7 +181,7 @@ void BuildGameCarromScene() {
   booster->strikerController2 = board.strikers[1].controller;
   computer_parts::BuildBooster(*hud.mainPanel, *booster);
   referee->mainCamera = board.camera;
-  referee->boardRender = board.boardRender;
+  referee->boardRender = BuildBoardRenderer(2 * board::kFrame);
   referee->mainPanel = hud.mainPanel;
   referee->topBarLocal = hud.topBarLocal;
   referee->topBarChallenges = hud.topBarChallenges;

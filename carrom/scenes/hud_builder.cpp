@@ -1,4 +1,5 @@
 #include "carrom/scenes/hud_builder.h"
+#include "carrom/shop/boards_build.h"
 
 #include <string>
 
@@ -263,6 +264,7 @@ void BuildInfoPanel(GameObject* canvas, GameManager& referee) {
   platform::Button* close = PopupButton(
       card, "InfoClose", "Close", 50, platform::WeakCall(&referee, &GameManager::dismissGameInfo));
   platform::AddBackButton(*close);
+  BuildBoardLookButtons(card, referee);
   referee.gameInfoView = info;
 }
 

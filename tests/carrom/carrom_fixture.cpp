@@ -2,6 +2,8 @@
 #include "carrom/looks/look_catalogue.h"
 #include "carrom/menu/ui_manager.h"
 
+#include <filesystem>
+
 #include "app/frame/persistent_frame.h"
 #include "app/launch/app_main.h"
 #include "app/navigation/yv_scene_manager.h"
@@ -19,12 +21,14 @@
 #include "platform/core/input.h"
 #include "platform/core/rect_transform.h"
 #include "platform/core/scene.h"
+#include "platform/headless/snapshot.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_system.h"
 #include "sdk/core/core.h"
+#include "tests/support/picture.h"
 
 namespace carrom::carromtest {
 
@@ -141,6 +145,14 @@ CoinController& CarromTest::Coin(int index) {
   platform::GameObject* coin = Referee().coinList.at(static_cast<std::size_t>(index)).Get();
   if (coin == nullptr) throw std::runtime_error("no coin " + std::to_string(index));
   return *coin->GetComponent<CoinController>();
+}
+
+void CarromTest::Snapshot(const std::string& name) {
+  const std::filesystem::path folder = KV_CARROM_SNAPSHOT_DIR;
+  std::filesystem::create_directories(folder);
+  const std::string picture = (folder / name).string();
+  ASSERT_TRUE(platform::RenderSnapshotPng(harness.engine(), picture, 1080, 1920));
+  EXPECT_GT(kvtest::DistinctColours(picture), 12) << name;
 }
 
 void CarromTest::Tap(platform::GameObject* element) {

@@ -56,6 +56,8 @@ class CarromTest : public ::testing::Test {
   // The coins in the referee's order: 0-8 black, 9-17 white, 18 the queen.
   static CoinController& Coin(int index);
 
+  // A picture of the window under the snapshot folder, checked to hold more than a few colours.
+  void Snapshot(const std::string& name);
   // Taps through the pointer dispatch.
   void Tap(platform::GameObject* element);
   void TapNamed(const std::string& name);

@@ -214,7 +214,7 @@ int CoinInPlay(const std::vector<int>& coins) {
   return -1;
 }
 
-TEST_F(EndToEndTest, AComputerMatchFromTheMenusButtonToItsResult) {
+TEST_F(EndToEndTest, AComputerMatchFromTheMenuToItsResult) {
   Open(hub::CoreScene::MainMenu);
   TapNamed("CarromCard");
   Settle();

@@ -40,14 +40,6 @@ class MenuFlowTest : public CarromTest {
     harness.StepSeconds(0.6);
   }
 
-  void Snapshot(const std::string& name) {
-    const std::filesystem::path folder = KV_CARROM_SNAPSHOT_DIR;
-    std::filesystem::create_directories(folder);
-    const std::string picture = (folder / name).string();
-    ASSERT_TRUE(platform::RenderSnapshotPng(harness.engine(), picture, 1080, 1920));
-    EXPECT_GT(kvtest::DistinctColours(picture), 12) << name;
-  }
-
   static bool Shown(const std::string& name) { return GameObject::Find(name) != nullptr; }
 
   static std::string TextOf(const std::string& name) {

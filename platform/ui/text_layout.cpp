@@ -1,6 +1,8 @@
 #include "platform/ui/text_layout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "platform/ui/rich_text.h"
 #include "platform/ui/utf8.h"
@@ -22,12 +24,20 @@ struct Run {
   FontMetrics metrics;
 };
 
+// The width of the rest of a word cut at a line's end, measured only if it is needed.
+constexpr int kUnmeasured = -1;
+
+// A stretch of one style is measured whole up to this many bytes, then a new one starts where it
+// ends: past a few hundred glyphs the whole and its parts agree to a pixel or so, and a line of
+// thousands of tiny glyphs would otherwise measure all of them again for every word.
+constexpr std::size_t kLongestMeasuredStretch = 128;
+
 struct Atom {
   int run = 0;
   std::string text;
   int chars = 0;
   int firstChar = 0;
-  int width = 0;
+  int width = 0;  // or kUnmeasured
   enum class Kind { Word, Space, Newline } kind = Kind::Word;
 };
 
@@ -46,29 +56,40 @@ int Measure(const Run& run, std::string_view text) {
   return FontLibrary::Instance().MeasureWidth(run.face, run.pixelSize, text);
 }
 
-// Splits an atom after `chars` code points; the first part stays in `atom`.
+// Splits an atom after `chars` code points; the first part stays in `atom`. The rest is left
+// unmeasured: a long word is cut a line at a time, and measuring each rest would measure the word
+// again for every line.
 Atom SplitAtom(Atom& atom, int chars, const Run& run) {
   const std::size_t offset = utf8::OffsetOf(atom.text, static_cast<std::size_t>(chars));
   Atom rest = atom;
   rest.text = atom.text.substr(offset);
   rest.chars = atom.chars - chars;
   rest.firstChar = atom.firstChar + chars;
-  rest.width = Measure(run, rest.text);
+  rest.width = kUnmeasured;
   atom.text.resize(offset);
   atom.chars = chars;
   atom.width = Measure(run, atom.text);
   return rest;
 }
 
-// The most code points of the atom that fit in `space` pixels (at least one).
+// The most code points of the atom that fit in `space` pixels (at least one). The prefixes tried
+// first double in length, so the cost follows the part that fits, not the whole atom.
 int FittingChars(const Atom& atom, const Run& run, float space) {
-  int low = 1;
-  int high = atom.chars;
+  auto fits = [&](int chars) {
+    const std::size_t offset = utf8::OffsetOf(atom.text, static_cast<std::size_t>(chars));
+    return Measure(run, std::string_view(atom.text).substr(0, offset)) <= space + 0.5f;
+  };
   int best = 1;
+  int beyond = 2;  // the shortest prefix not known to fit
+  while (beyond <= atom.chars && fits(beyond)) {
+    best = beyond;
+    beyond *= 2;
+  }
+  int low = best + 1;
+  int high = std::min(beyond - 1, atom.chars);
   while (low <= high) {
-    const int middle = (low + high) / 2;
-    const std::size_t offset = utf8::OffsetOf(atom.text, static_cast<std::size_t>(middle));
-    if (Measure(run, std::string_view(atom.text).substr(0, offset)) <= space + 0.5f) {
+    const int middle = low + (high - low) / 2;
+    if (fits(middle)) {
       best = middle;
       low = middle + 1;
     } else {
@@ -157,7 +178,8 @@ Attempt LayoutAt(const TextLayoutSettings& settings, float fontSize) {
   };
   Cursor cursor;
   auto advance = [&](Cursor& c, const Atom& atom) {
-    if (atom.run != c.segmentRun) {
+    if (atom.run != c.segmentRun ||
+        c.segmentText.size() + atom.text.size() > kLongestMeasuredStretch) {
       c.segmentStart = c.end;
       c.segmentRun = atom.run;
       c.segmentText.clear();
@@ -184,14 +206,22 @@ Attempt LayoutAt(const TextLayoutSettings& settings, float fontSize) {
       place(space);
     pending_spaces.clear();
   };
-  // The line's end after the pending spaces and atoms [from, to).
-  auto end_with = [&](std::size_t from, std::size_t to) {
-    Cursor trial = cursor;
+  // The pending spaces and the word [from, to) placed on a copy of the line, to keep if it fits.
+  struct Trial {
+    Cursor cursor;
+    std::vector<Placed> placed;
+  };
+  auto try_word = [&](std::size_t from, std::size_t to) {
+    Trial trial{cursor, {}};
+    auto add = [&](std::size_t index) {
+      trial.placed.push_back({static_cast<int>(index), trial.cursor.end});
+      advance(trial.cursor, atoms[index]);
+    };
     for (int space : pending_spaces)
-      advance(trial, atoms[space]);
+      add(static_cast<std::size_t>(space));
     for (std::size_t k = from; k < to; ++k)
-      advance(trial, atoms[k]);
-    return trial.end;
+      add(k);
+    return trial;
   };
 
   for (std::size_t i = 0; i < atoms.size();) {
@@ -215,18 +245,34 @@ Attempt LayoutAt(const TextLayoutSettings& settings, float fontSize) {
       word_width += static_cast<float>(atoms[end].width);
       ++end;
     }
-    if (wrap && !drafts.back().placed.empty() && end_with(i, end) > max_width + 0.5f) {
-      pending_spaces.clear();  // a break swallows the spaces before it
-      new_line(atom.run);
+    const bool longer_than_a_line = wrap && word_width > max_width + 0.5f;
+    if (wrap && !drafts.back().placed.empty()) {
+      Trial trial = try_word(i, end);
+      if (trial.cursor.end > max_width + 0.5f) {
+        pending_spaces.clear();  // a break swallows the spaces before it
+        new_line(atom.run);
+      } else if (!longer_than_a_line) {
+        // It fits as measured: keep the trial rather than measure the line again.
+        LineDraft& line = drafts.back();
+        line.placed.insert(line.placed.end(), trial.placed.begin(), trial.placed.end());
+        pending_spaces.clear();
+        cursor = std::move(trial.cursor);
+        x = cursor.end;
+        line.contentWidth = x;
+        i = end;
+        continue;
+      } else {
+        place_pending();
+      }
     } else {
       place_pending();
     }
-    if (wrap && word_width > max_width + 0.5f) {
+    if (longer_than_a_line) {
       // Longer than a whole line: cut it where the line ends.
       for (std::size_t k = i; k < end;) {
         Atom& piece = atoms[k];
         const float room = max_width - x;
-        if (static_cast<float>(piece.width) <= room + 0.5f) {
+        if (piece.width != kUnmeasured && static_cast<float>(piece.width) <= room + 0.5f) {
           place(static_cast<int>(k));
           ++k;
           continue;

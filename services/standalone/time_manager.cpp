@@ -200,7 +200,14 @@ std::string TimeManager::TokenFromRegisterReply(const platform::WebRequest& requ
         "[TimeManager] Register parse error: the reply is not a registration reply");
     return {};
   }
-  return reply->ok ? reply->token : std::string();
+  if (!reply->ok) return {};
+  if (!PlovanSDK::credentials::CanStore(reply->token)) {
+    // Protected storage would refuse it, so every start would register again for a token the
+    // backend never meant: a token that cannot be kept whole is none.
+    platform::Log::Warning("[TimeManager] Register reply carries a token that cannot be stored");
+    return {};
+  }
+  return reply->token;
 }
 
 void TimeManager::ClaimReward(std::string rewardType, ClaimCallback onResult) {

@@ -114,7 +114,8 @@ class TimeManager : public platform::Component {
 
   // Readers of finished requests, the routines' own.
   static void ApplyTimeReply(const platform::WebRequest& request);
-  // The token of a register reply, or "" (an unreadable reply is logged).
+  // The token of a register reply, or "" (an unreadable reply or a token protected storage
+  // cannot hold is logged).
   static std::string TokenFromRegisterReply(const platform::WebRequest& request);
   static ClaimResult ClaimResultFromReply(const platform::WebRequest& request);
 

@@ -4,9 +4,9 @@
 // Input: byte 0 picks the case, byte 1 the reply's status, the rest is the reply body. A fake
 // transport answers the case's request with it and every other request on the way with a fixed
 // good reply; the clients run as the game runs them, and what they did is checked afterwards:
-// the clock moves only on an ok reply, a token is kept only when one was issued, a claim always
-// has exactly one answer, and a batch leaves the queue only when its reply says ok. Each input
-// starts from fresh clients; files go to a temporary folder only.
+// the clock moves only on an ok reply, a token is kept only when one that can be stored was
+// issued, a claim always has exactly one answer, and a batch leaves the queue only when its reply
+// says ok. Each input starts from fresh clients; files go to a temporary folder only.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include "platform/secure/secure_store.h"
 #include "sdk/analytics/batch_upload.h"
 #include "sdk/core/envelope.h"
+#include "sdk/player/credential_store.h"
 #include "services/standalone/plovan_analytics.h"
 #include "services/standalone/time_manager.h"
 #include "tests/fuzz/support/fuzz_run.h"
@@ -81,11 +82,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (nowOk && now && now->ok && now->unix != 0) Require(TimeManager::ServerTime() == now->unix);
   Require(!TimeManager::ServerDateString().empty());
 
-  // The token: kept (and the status asked with it) only when the registration issued one.
+  // The token: kept (and the status asked with it) only when the registration issued one that
+  // protected storage can hold whole.
   const auto registration = PlovanSDK::ReadRecord<TimeManager::RegisterResponse>(
       fuzzed == "register" ? std::string_view(body) : GoodReply("register"));
   const bool issued = (fuzzed != "register" || status < 400) && registration && registration->ok &&
-                      !registration->token.empty();
+                      !registration->token.empty() &&
+                      PlovanSDK::credentials::CanStore(registration->token);
   Require(secure.Get("pv_token_1_fuzz-player").has_value() == issued);
   Require(Count(run, "status") == (issued ? 1 : 0));
 

@@ -218,6 +218,29 @@ TEST_F(TimeManagerTest, ATokenProtectedStorageRefusesLastsTheRunAndTheNextStartR
   ExpectNoTokenInLog();
 }
 
+TEST_F(TimeManagerTest, ARegisteredTokenHoldingANulIsNoToken) {
+  // Protected storage cannot hold it whole, so it would be lost at every start.
+  backend_.SetFault(kTimePath, "register",
+                    Fault::Status(200, R"({"ok":true,"token":"0123456789abcdef\u0000secret"})"));
+  StartClient();
+  EXPECT_EQ(logs_.CountExact("[TimeManager] Register reply carries a token that cannot be stored"),
+            1)
+      << logs_.Dump();
+  EXPECT_FALSE(run_->secure().Get("pv_token_1_" + DeviceId()).has_value());
+  EXPECT_FALSE(platform::PlayerPrefs::HasKey("pv_token_date_1_" + DeviceId()));
+  EXPECT_TRUE(RequestsOn(kTimePath, "status").empty()) << "no token, no status";
+  EXPECT_TRUE(TimeManager::IsReady());
+
+  // A claim registers again first and goes out without the refused token.
+  TimeManager::ClaimReward("daily", nullptr);
+  run_->Pump();
+  run_->Pump();
+  EXPECT_EQ(RequestsOn(kTimePath, "register").size(), 2u);
+  ASSERT_EQ(RequestsOn(kTimePath, "claim").size(), 1u);
+  EXPECT_EQ(RequestsOn(kTimePath, "claim")[0].body, R"({"token":"","reward_type":"daily"})");
+  EXPECT_EQ(logs_.Count("0123456789abcdef"), 0) << "the token never reaches the log";
+}
+
 TEST_F(TimeManagerTest, AClaimAnswersOnceWithTheServersResultOrWhatWentWrong) {
   TimeManager::ClaimResult before;
   int calls = 0;

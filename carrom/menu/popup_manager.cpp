@@ -3,7 +3,7 @@
 #include "carrom/common/carrom_sound.h"
 #include "carrom/common/constants.h"
 #include "carrom/common/local_storage.h"
-#include "carrom/menu/online_view_manager.h"
+#include "carrom/online/online_view_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/device/application.h"

@@ -7,12 +7,13 @@
 #include "carrom/common/local_storage.h"
 #include "carrom/common/player_names.h"
 #include "carrom/feedback/cheers_manager.h"
+#include "carrom/feedback/count_up.h"
 #include "carrom/levels/challenge_top_bar.h"
 #include "carrom/looks/color_manager.h"
 #include "carrom/match/game_manager.h"
 #include "carrom/match/player_manager.h"
 #include "carrom/menu/data_manager.h"
-#include "carrom/menu/multiplayer_ui_controller.h"
+#include "carrom/online/multiplayer_ui_controller.h"
 #include "carrom/menu/popup_manager.h"
 #include "carrom/striker/striker_controller.h"
 #include "platform/audio/audio_source.h"
@@ -49,23 +50,6 @@ void SetAvatar(const platform::Handle<platform::Image>& image, const platform::S
   live->transform().SetLocalScale({scale, scale, 1});
 }
 
-// A count to `prize` over two seconds whose digits tumble until it lands.
-void CountUp(platform::Text& label, int prize) {
-  platform::Handle<platform::Text> target(&label);
-  platform::Tweens::Float(0, 1, 2, [target, prize](float t) {
-    platform::Text* live = target.Get();
-    if (live == nullptr) return;
-    if (t >= 1) {
-      live->SetText(std::to_string(prize));
-      return;
-    }
-    std::string digits = std::to_string(prize);
-    for (char& digit : digits)
-      digit = static_cast<char>('0' + platform::Engine::Current().random().Range(0, 10));
-    live->SetText(digits);
-  }).SetLink(label.gameObject());
-}
-
 }  // namespace
 
 void GameManager::configureGame() {
@@ -85,17 +69,13 @@ void GameManager::configureGame() {
       SetText(players->p1Name, PlayerOneName());
       SetText(players->p2Name, PlayerTwoName());
       SetAvatar(players->profileAvatar1, avatar(ownAvatar), 1);
-      // An opponent index outside the searched list shows the computer's picture.
-      const bool known = menu != nullptr && menu->foundPlayerIndex >= 0 &&
-                         static_cast<std::size_t>(menu->foundPlayerIndex) < menu->usersList.size();
-      SetAvatar(players->profileAvatar2,
-                known ? menu->usersList[static_cast<std::size_t>(menu->foundPlayerIndex)].picture
-                      : avatar(-1),
+      // The searched opponent's picture; an index outside both lists shows the computer's.
+      SetAvatar(players->profileAvatar2, menu != nullptr ? menu->foundPlayerPicture() : avatar(-1),
                 1.35f);
     }
     SetShown(rewardPile, true);
     if (platform::Text* pile = rewardPileValue.Get()) {
-      CountUp(*pile, storage.roomSelected.has_value() ? storage.roomSelected->roomPrize : 0);
+      CountUp(*pile, storage.roomSelected.has_value() ? storage.roomSelected->roomPrize : 0, 2);
     }
     if (MultiplayerUiController* chat =
             menu != nullptr ? menu->multiplayerUiController.Get() : nullptr) {

@@ -11,7 +11,7 @@
 #include "carrom/match/game_manager.h"
 #include "carrom/match/player_manager.h"
 #include "carrom/menu/data_manager.h"
-#include "carrom/menu/multiplayer_ui_controller.h"
+#include "carrom/online/multiplayer_ui_controller.h"
 #include "carrom/striker/striker_base_mover.h"
 #include "carrom/striker/striker_controller.h"
 #include "platform/core/engine.h"
@@ -32,7 +32,7 @@ void ChatTrigger(const GameManager& referee, CHAT_TYPE trigger) {
   const DataManager* menu = referee.dataManager.Get();
   if (menu == nullptr) return;
   if (MultiplayerUiController* chat = menu->multiplayerUiController.Get()) {
-    chat->thinkReplyForP2(trigger, 0);
+    chat->thinkReplyForP2(trigger, -1);
   }
 }
 

@@ -10,8 +10,8 @@
 #include "carrom/match/game_manager.h"
 #include "carrom/match/life_handler.h"
 #include "carrom/menu/data_manager.h"
-#include "carrom/menu/multiplayer_ui_controller.h"
 #include "carrom/menu/popup_manager.h"
+#include "carrom/online/multiplayer_ui_controller.h"
 #include "carrom/striker/striker_base_mover.h"
 #include "carrom/striker/striker_controller.h"
 #include "platform/audio/audio_source.h"
@@ -65,7 +65,7 @@ void PlayerManager::Update() {
     if (LocalStorage::getInstance().isOnlineMatch && referee->currentPlayerTurn == TURN::PLAYER_2) {
       if (DataManager* menu = dataManager.Get()) {
         if (MultiplayerUiController* chat = menu->multiplayerUiController.Get()) {
-          chat->thinkReplyForP2(CHAT_TYPE::LATE, 0);
+          chat->thinkReplyForP2(CHAT_TYPE::LATE, -1);
         }
       }
     }

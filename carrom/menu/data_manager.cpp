@@ -8,12 +8,12 @@
 #include "carrom/common/local_storage.h"
 #include "carrom/feedback/game_info_banner.h"
 #include "carrom/match/game_manager.h"
-#include "carrom/menu/disconnected_checker.h"
 #include "carrom/menu/menu_bars.h"
 #include "carrom/menu/menu_screens.h"
-#include "carrom/menu/multiplayer_ui_controller.h"
 #include "carrom/menu/popup_manager.h"
 #include "carrom/menu/ui_manager.h"
+#include "carrom/online/disconnected_checker.h"
+#include "carrom/online/multiplayer_ui_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -138,21 +138,6 @@ void DataManager::exitNoAction() {
 void DataManager::retryConnection() {
   if (DisconnectedChecker* checker = disconnectedChecker.Get()) checker->retryConnection();
 }
-
-void DataManager::showFindingOpponent(int room) {
-  platform::Log::Warningf("Carrom rooms are not available: no opponent search for room {}", room);
-}
-
-void DataManager::showFindingOpponentElite(int room) {
-  platform::Log::Warningf("Carrom rooms are not available: no opponent search for elite room {}",
-                          room);
-}
-
-void DataManager::showMultiplayerGameOver() {
-  platform::Log::Warning("Carrom rooms are not available: no room result to show");
-}
-
-void DataManager::hideFindingOpponent() {}
 
 void DataManager::showProfilePopup() {
   PopupManager* popups = popupManager.Get();

@@ -187,11 +187,17 @@ class DataManager : public platform::Component {
   void boardItemButtonAction(BoardItem& boardItem);
   void puckItemButtonAction(PuckItem& puckItem);
 
-  // The room screens come with the rooms; until then they log or do nothing.
+  // The room operations (carrom/online/data_manager_rooms.cpp): a room card's tap (also the
+  // match's yes to an online game, regular room 0), the room result, and the room match start.
   void showFindingOpponent(int room);
   void showFindingOpponentElite(int room);
   void showMultiplayerGameOver();
+  // Nothing calls it.
   void hideFindingOpponent();
+  void startOnlineMatchF();
+  // The found opponent's picture: of usersList when the search drew from it (more than 10
+  // pictures), else of the avatars; the computer's for an index outside both.
+  platform::Sprite foundPlayerPicture() const;
   void retryConnection();
 
   // The back button (and the back key in every carrom scene but the splash).

@@ -5,12 +5,12 @@
 #include "carrom/feedback/game_info_banner.h"
 #include "carrom/looks/look_catalogue.h"
 #include "carrom/menu/data_manager.h"
-#include "carrom/menu/disconnected_checker.h"
 #include "carrom/menu/full_view_animator.h"
 #include "carrom/menu/menu_bars.h"
 #include "carrom/menu/menu_build.h"
-#include "carrom/menu/multiplayer_ui_controller.h"
 #include "carrom/menu/popup_manager.h"
+#include "carrom/online/multiplayer_ui_controller.h"
+#include "carrom/online/online_build.h"
 #include "carrom/shop/reward_build.h"
 #include "carrom/shop/widget_placement.h"
 #include "platform/core/game_object.h"
@@ -198,7 +198,6 @@ DataManager& EnsureDataManager() {
   menu->cheersManager = cheers;
   menu->multiplayerUiController = chat;
   menu->fullViewAnimator = animator;
-  menu->disconnectedChecker = object->AddComponent<DisconnectedChecker>();
   FillSprites(*menu);
 
   GameObject* canvas = platform::MakeCanvas("CarromMenuCanvas", kMenuSortingOrder);
@@ -213,6 +212,8 @@ DataManager& EnsureDataManager() {
   menu_build::BuildResults(frame, *menu);
   BuildRewards(frame, *menu);
   PlaceMenuWidgets(*menu);
+  online_build::BuildChat(frame, *menu);
+  online_build::BuildConnectivity(frame, *menu);
   BuildCheers(frame, *cheers);
   menu->alertBanner = BuildAlert(frame, "alertBanner", 0.8f);
   menu->tipAlertBanner = BuildAlert(frame, "tipAlertBanner", 0.72f);

@@ -3,11 +3,12 @@
 #include "app/ui_services/info_master.h"
 #include "carrom/menu/data_manager.h"
 #include "carrom/menu/menu_build.h"
-#include "carrom/menu/online_view_manager.h"
 #include "carrom/menu/popup_manager.h"
 #include "carrom/menu/scene_over_controller.h"
 #include "carrom/menu/share_dialog_android.h"
 #include "carrom/menu/ui_manager.h"
+#include "carrom/online/online_build.h"
+#include "carrom/online/online_view_manager.h"
 #include "platform/ui/back_actions.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -189,11 +190,11 @@ void BuildAvatarPopup(GameObject* root, DataManager& menu) {
          platform::WeakCall(&menu, &DataManager::hideProfilePopup));
 }
 
-void BuildOnlinePopup(GameObject* root, PopupManager& popups) {
-  // Opened by no button until online play comes.
-  PopupParts parts = Popup(root, "OnlinePopup", {860, 700},
+void BuildOnlinePopup(GameObject* root, DataManager& menu, PopupManager& popups) {
+  PopupParts parts = Popup(root, "OnlinePopup", {860, 900},
                            platform::WeakCall(&popups, &PopupManager::hideOnlinePopup));
   popups.onlinePopup = parts.popup->AddComponent<OnlineViewManager>();
+  online_build::BuildOnlinePopup(parts.card, menu);
 }
 
 }  // namespace
@@ -206,7 +207,7 @@ void BuildPopups(GameObject* root, DataManager& menu) {
   BuildMessage(root, popups);
   BuildUpdate(root, popups);
   BuildAvatarPopup(root, menu);
-  BuildOnlinePopup(root, popups);
+  BuildOnlinePopup(root, menu, popups);
 }
 
 }  // namespace carrom::menu_build

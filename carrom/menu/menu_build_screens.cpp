@@ -3,12 +3,11 @@
 #include "carrom/looks/look_catalogue.h"
 #include "carrom/menu/boards_manager.h"
 #include "carrom/menu/data_manager.h"
-#include "carrom/menu/finding_opponent.h"
 #include "carrom/menu/menu_build.h"
 #include "carrom/menu/menu_screens.h"
-#include "carrom/menu/multiplayer_script.h"
 #include "carrom/menu/popup_manager.h"
 #include "carrom/menu/ui_manager.h"
+#include "carrom/online/online_build.h"
 #include "carrom/shop/boards_build.h"
 #include "carrom/shop/shop_build.h"
 #include "platform/device/application.h"
@@ -59,6 +58,8 @@ void BuildHome(GameObject* root, DataManager& menu) {
     const float row = 0.48f - 0.1f * static_cast<float>(i / 2);
     Action(view, entries[i].name, entries[i].label, {column, row}, {470, 150}, entries[i].action);
   }
+  Action(view, "OnlineButton", "Play online", {0.5f, 0.18f}, {940, 150},
+         platform::WeakCall(popups, &PopupManager::showOnlinePopup));
 }
 
 platform::Text* StatRow(GameObject* card, const std::string& name, const std::string& caption,
@@ -209,16 +210,10 @@ void BuildExit(GameObject* root, DataManager& menu) {
          platform::WeakCall(&menu, &DataManager::exitNoAction));
 }
 
-// The screens of the shop and the rooms stand empty until those come.
+// The shop, the rooms and the board-look preview, each drawn by its own builder.
 void BuildLaterScreens(GameObject* root, DataManager& menu) {
   BuildShopView(root, menu);
-  auto* regular = View(root, "RoomsView")->AddComponent<MultiplayerScript>();
-  regular->type = ONLINE_MODE::ORIGINAL;
-  menu.multiplayerScript = regular;
-  auto* elite = View(root, "EliteRoomsView")->AddComponent<MultiplayerScript>();
-  elite->type = ONLINE_MODE::ELITE_CLUB;
-  menu.eliteMultiplayerScript = elite;
-  menu.findingOpponent = View(root, "FindingOpponentView")->AddComponent<FindingOpponent>();
+  online_build::BuildRooms(root, menu);
   BuildBoardsManagerView(root, menu);
 }
 

@@ -4,7 +4,7 @@
 #include "carrom/common/constants.h"
 #include "carrom/common/local_storage.h"
 #include "carrom/feedback/popup_motion.h"
-#include "carrom/menu/online_view_manager.h"
+#include "carrom/online/online_view_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/device/application.h"

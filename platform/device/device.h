@@ -71,8 +71,8 @@ class Device : public EngineService {
   // Created (0700, with missing parents) when the service starts.
   const std::string& persistentDataPath() const { return data_path_; }
 
-  // Reachable through the local network when any interface other than loopback is up with an
-  // address that is not link-local. The interfaces are looked at most once a second, since the
+  // Reachable through the local network when an interface other than loopback is up and
+  // running with an address that is not link-local and carries a default route (IPv4 or IPv6). The interfaces are looked at most once a second, since the
   // carrom menu asks every frame.
   NetworkReachability internetReachability();
   void SetReachabilityOverride(std::optional<NetworkReachability> reachability);

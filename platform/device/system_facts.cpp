@@ -10,6 +10,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -17,8 +18,13 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/device/route_table.h"
+
 namespace platform::system_facts {
 namespace {
+
+// A route table of a few thousand routes; larger ones are cut (a default route is near the top).
+constexpr std::size_t kRouteTableLimit = 64 * 1024;
 
 std::string_view Trim(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -183,16 +189,26 @@ std::string UserName() {
 }
 
 NetworkReachability ScanNetworkInterfaces() {
+  // An interface that stays up with an address while the machine is offline (a bridge, a
+  // tunnel) must not read as the internet: only interfaces that carry a default route count.
+  std::vector<std::string> routed =
+      route_table::DefaultRouteInterfacesIPv4(ReadTextFile("/proc/net/route", kRouteTableLimit));
+  for (std::string& name : route_table::DefaultRouteInterfacesIPv6(
+           ReadTextFile("/proc/net/ipv6_route", kRouteTableLimit))) {
+    routed.push_back(std::move(name));
+  }
+  if (routed.empty()) return NetworkReachability::NotReachable;
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
   bool reachable = false;
+  constexpr unsigned kLive = IFF_UP | IFF_RUNNING;
   for (const ifaddrs* entry = list; entry != nullptr && !reachable; entry = entry->ifa_next) {
-    if (entry->ifa_addr == nullptr) continue;
+    if (entry->ifa_addr == nullptr || entry->ifa_name == nullptr) continue;
     const int family = entry->ifa_addr->sa_family;
     if (family != AF_INET && family != AF_INET6) continue;
-    if ((entry->ifa_flags & IFF_UP) == 0 || (entry->ifa_flags & IFF_LOOPBACK) != 0) continue;
+    if ((entry->ifa_flags & kLive) != kLive || (entry->ifa_flags & IFF_LOOPBACK) != 0) continue;
     if (IsLinkLocal(entry->ifa_addr)) continue;
-    reachable = true;
+    reachable = std::find(routed.begin(), routed.end(), entry->ifa_name) != routed.end();
   }
   freeifaddrs(list);
   return reachable ? NetworkReachability::ReachableViaLocalAreaNetwork

@@ -1,4 +1,6 @@
 #include "tests/carrom/carrom_fixture.h"
+#include "carrom/looks/look_catalogue.h"
+#include "carrom/menu/ui_manager.h"
 
 #include <filesystem>
 
@@ -59,6 +61,24 @@ void CarromTest::Settle() {
     harness.Step();
   ASSERT_FALSE(hub::YV_SceneManager::instance->IsBusy());
   harness.Step();
+}
+
+void CarromTest::SetUpRoom(int roomId, int foundIndex) {
+  LocalStorage& storage = LocalStorage::getInstance();
+  storage.isOnlineMatch = true;
+  Carrom_OnlineRoomInfo room;
+  room.roomId = roomId;
+  room.roomCost = 500;
+  room.roomPrize = 1000;
+  storage.roomSelected = room;
+  Menu().onlinePlayerName = "Rahul";
+  Menu().usersList.assign(11, {looks::Avatars()[3], "Rahul"});
+  Menu().foundPlayerIndex = foundIndex;
+}
+
+void CarromTest::OpenMatchFromTheMenu() {
+  Menu().uiManager->showGameScreen();
+  Settle();
 }
 
 std::string CarromTest::ActiveScene() const {

@@ -38,6 +38,13 @@ class CarromTest : public ::testing::Test {
   // striker waits for its first shot (for two players, after the seating choice given).
   void StartMatch(GAME_MODE mode, bool freeStyle = true,
                   const std::string& seating = "OppositeSide");
+  // What the menu's opponent search leaves for a room match: room roomId (fee 500, prize 1000)
+  // and the opponent "Rahul" at foundIndex among eleven pictures (more than ten: the search
+  // draws from them).
+  static void SetUpRoom(int roomId, int foundIndex);
+  // Opens the match scene for the mode set up as the menu's match starts do: the menu's
+  // screens leave first.
+  void OpenMatchFromTheMenu();
   // Frames until the player on turn waits to shoot (or the game is over).
   bool StepUntilReady(double seconds = 30);
   bool StepUntil(const std::function<bool()>& done, double seconds = 10);

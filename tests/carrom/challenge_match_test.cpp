@@ -31,6 +31,7 @@
 #include "platform/ads/test_ad_views.h"
 #include "platform/assets/resources.h"
 #include "platform/core/game_object.h"
+#include "platform/device/device.h"
 #include "platform/headless/snapshot.h"
 #include "platform/physics/physics.h"
 #include "platform/prefs/player_prefs.h"
@@ -409,7 +410,16 @@ TEST_F(ChallengeMatchTest, TheFirstCarromGameClearedAsksToPlayOnlineAndEveryAnsw
     }
     if (choice == "PlayOnlineYes") {
       EXPECT_TRUE(LocalStorage::getInstance().isFreeStyle);
-      EXPECT_EQ(LogCount("no opponent search for room 0"), 1);
+      // The search for regular room 0 starts; a lost connection ends it before its fee.
+      EXPECT_EQ(Menu().screen_type, SCREEN_TYPE::FINDINGOPPONENT);
+      EXPECT_EQ(LocalStorage::getInstance().roomSelected->roomName, "MUMBAI");
+      platform::Device::Current().SetReachabilityOverride(
+          platform::NetworkReachability::NotReachable);
+      harness.StepSeconds(0.2);
+      EXPECT_EQ(Menu().screen_type, SCREEN_TYPE::HOME);
+      platform::Device::Current().SetReachabilityOverride(
+          platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+      harness.StepSeconds(0.2);
     }
     EXPECT_EQ(hub::TQ_StatsData::Coins(), coins + 30);
     EXPECT_EQ(PlayerPrefs::GetInt("W"), won + 1);

@@ -13,6 +13,7 @@
 #include "carrom/match/life_handler.h"
 #include "carrom/match/player_manager.h"
 #include "carrom/menu/data_manager.h"
+#include "carrom/menu/ui_manager.h"
 #include "carrom/striker/striker_base_mover.h"
 #include "carrom/striker/striker_controller.h"
 #include "platform/core/engine.h"
@@ -67,17 +68,9 @@ class ComputerPlayerTest : public CarromTest {
     LocalStorage& storage = LocalStorage::getInstance();
     storage.resetLocalStorage();
     storage.game_Mode = GAME_MODE::CPU;
-    storage.isOnlineMatch = true;
-    Carrom_OnlineRoomInfo room;
-    room.roomId = 1;
-    room.roomCost = 500;
-    room.roomPrize = 1000;
-    storage.roomSelected = room;
-    Menu().onlinePlayerName = "Rahul";
-    Menu().usersList = {{looks::Avatars()[3], "Rahul"}};
-    Menu().foundPlayerIndex = foundIndex;
+    SetUpRoom(1, foundIndex);
     harness.engine().random().Seed(seed);
-    Open(hub::CoreScene::Game_Carrom);
+    OpenMatchFromTheMenu();
     ASSERT_EQ(ActiveScene(), "Game_Carrom");
   }
 

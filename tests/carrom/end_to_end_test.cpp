@@ -12,12 +12,15 @@
 #include "carrom/match/toast_controller.h"
 #include "carrom/menu/data_manager.h"
 #include "carrom/menu/scene_over_controller.h"
+#include "carrom/online/finding_opponent.h"
+#include "carrom/online/multiplayer_ui_controller.h"
 #include "carrom/striker/striker_base_mover.h"
 #include "carrom/striker/striker_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
 #include "platform/headless/snapshot.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -215,7 +218,8 @@ TEST_F(EndToEndTest, AComputerMatchFromTheMenuToItsResult) {
   Open(hub::CoreScene::MainMenu);
   TapNamed("CarromCard");
   Settle();
-  TapNamed("ComputerButton");  // the computer view, then its Start
+  harness.StepSeconds(0.6);
+  TapNamed("ComputerButton");
   harness.StepSeconds(0.6);
   TapNamed("CpuStart");
   Settle();
@@ -283,9 +287,84 @@ TEST_F(EndToEndTest, AComputerMatchFromTheMenuToItsResult) {
   EXPECT_GT(kvtest::DistinctColours(picture), 10);
 }
 
+TEST_F(EndToEndTest, ARoomFromTheCarromHomeToItsPrizeAndARematch) {
+  Open(hub::CoreScene::MainMenu);
+  TapNamed("CarromCard");
+  Settle();
+  harness.StepSeconds(0.6);
+  hub::TQ_StatsData::SetCoins(400);
+  TapNamed("OnlineButton");
+  harness.StepSeconds(0.5);
+  TapNamed("RegularRoomsButton");
+  harness.StepSeconds(0.5);
+  TapNamed("RoomCard0");
+  const FindingOpponent& search = Menu().findingOpponent.Checked();
+  const auto title = [&search] {
+    return search.title->GetComponentInChildren<platform::Text>(true)->text();
+  };
+  ASSERT_TRUE(StepUntil([&] { return title() == "OPPONENT FOUND"; }, 12));
+  EXPECT_EQ(hub::TQ_StatsData::Coins(), 0);
+  const std::string opponent = Menu().onlinePlayerName;
+  const platform::Sprite picture = Menu().foundPlayerPicture();
+  ASSERT_TRUE(StepUntil([this] { return ActiveScene() == "Game_Carrom"; }, 4));
+  Settle();
+  LocalStorage& storage = LocalStorage::getInstance();
+  EXPECT_TRUE(storage.isOnlineMatch);
+  EXPECT_EQ(Players().p2Name->text(), opponent);
+  EXPECT_EQ(Players().profileAvatar2->sprite(), picture);
+  EXPECT_TRUE(Menu().multiplayerUiController->chatPanel->activeSelf());
+  ASSERT_TRUE(StepUntilReady());
+
+  // Near the end: player 1 pots on each of its turns by a drag, the room's bot plays its own.
+  const std::vector<int> left = {1, 2, 3};
+  KeepOnly(left);
+  Players().p1_blacks = 4;
+  Players().p1_white = 1;
+  Players().p2_blacks = 4;
+  Players().p2_white = 0;
+  Players().p1_hasQueen = Players().p2_hasQueen = false;
+  Referee().p1Score = Referee().p2Score = 0;
+  ASSERT_TRUE(StepUntil(
+      [this, &left] {
+        if (LocalStorage::getInstance().isGameOver) return true;
+        if (Referee().currentPlayerTurn == TURN::PLAYER_1 && Referee().IsWaitingForShot()) {
+          const int coin = CoinInPlay(left);
+          if (coin < 0) return false;
+          const platform::Vector3 next = SetUpPot(coin);
+          harness.StepFrames(3);
+          Shoot(TURN::PLAYER_1, next, 1.0f);
+        }
+        return LocalStorage::getInstance().isGameOver;
+      },
+      300));
+  ASSERT_TRUE(
+      StepUntil([this] { return Menu().screen_type == SCREEN_TYPE::GAMEOVER_MULTIPLAYER; }, 10));
+  harness.StepSeconds(3);
+  const bool won = storage.lastGameInfo->wonIndex == TURN::PLAYER_1;
+  EXPECT_EQ(search.statusText->text(), won ? "YOU WON!" : "YOU LOST..");
+  EXPECT_EQ(hub::TQ_StatsData::Coins(), won ? 1000 : 0);
+  EXPECT_EQ(Menu().Stats().winnings, won ? 1000 : 0);
+  EXPECT_EQ(Menu().Stats().losses, 400);
+
+  // The rematch, once the opponent accepts: the match again, no new fee.
+  FindingOpponent& panel = Menu().findingOpponent.Checked();
+  for (int i = 0; i < 60 && title() != "Starting Re-Match, Please Wait!"; ++i)
+    panel.rematchButtonAction();
+  ASSERT_EQ(title(), "Starting Re-Match, Please Wait!");
+  const int coins = hub::TQ_StatsData::Coins();
+  harness.StepSeconds(2.1);
+  Settle();
+  EXPECT_EQ(ActiveScene(), "Game_Carrom");
+  EXPECT_TRUE(storage.isOnlineMatch);
+  EXPECT_FALSE(storage.isGameOver);
+  EXPECT_EQ(hub::TQ_StatsData::Coins(), coins);
+  EXPECT_EQ(Players().p2Name->text(), opponent);
+}
+
 TEST_F(EndToEndTest, TwoComputersPlayOnByThemselvesTurnAfterTurn) {
   Open(hub::CoreScene::MainMenu_Carrom);
-  TapNamed("ComputerButton");  // the computer view, then its Start
+  harness.StepSeconds(0.6);
+  TapNamed("ComputerButton");
   harness.StepSeconds(0.6);
   TapNamed("CpuStart");
   Settle();

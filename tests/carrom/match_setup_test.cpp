@@ -12,6 +12,8 @@
 #include "carrom/match/player_manager.h"
 #include "carrom/match/toast_controller.h"
 #include "carrom/menu/data_manager.h"
+#include "carrom/menu/ui_manager.h"
+#include "carrom/online/finding_opponent.h"
 #include "carrom/striker/striker_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -41,20 +43,11 @@ class MatchSetupTest : public CarromTest {
     LocalStorage& storage = LocalStorage::getInstance();
     storage.resetLocalStorage();
     storage.game_Mode = mode.mode;
-    storage.isOnlineMatch = mode.room;
-    if (mode.room) {
-      Carrom_OnlineRoomInfo room;
-      room.roomId = 2;
-      room.roomCost = 500;
-      room.roomPrize = 1000;
-      storage.roomSelected = room;
-      Menu().onlinePlayerName = "Rahul";
-      Menu().usersList = {{looks::Avatars()[3], "Rahul"}};
-      Menu().foundPlayerIndex = foundIndex;
-    }
+    storage.isOnlineMatch = false;
+    if (mode.room) SetUpRoom(2, foundIndex);
     hub::TQ_StatsData::GuestName = mode.mode == GAME_MODE::CPU ? "CPU" : "Player 2";
     harness.engine().random().Seed(seed);
-    Open(hub::CoreScene::Game_Carrom);
+    OpenMatchFromTheMenu();
     ASSERT_EQ(ActiveScene(), "Game_Carrom");
   }
 
@@ -171,7 +164,7 @@ TEST_F(MatchSetupTest, ARoomMatchShowsItsOpponentCountsUpItsPrizeAndDrawsItsStar
 }
 
 TEST_F(MatchSetupTest, AnOpponentOutsideTheSearchedListShowsTheComputersPicture) {
-  for (int index : {-3, 1, 40}) {
+  for (int index : {-3, 11, 40}) {
     SCOPED_TRACE(index);
     OpenMatch({"room", GAME_MODE::CPU, true}, index);
     EXPECT_EQ(Players().profileAvatar2->sprite(), Menu().getAvatarImageForIndex(-1));
@@ -237,7 +230,8 @@ TEST_F(MatchSetupTest, AFinishedRoomMatchFiresFireworksHidesTheScreenAndAsksForT
   EXPECT_FALSE(screen.player1->activeSelf());
   EXPECT_FALSE(screen.player2->activeSelf());
   EXPECT_FALSE(screen.mainCanvas->activeSelf());
-  EXPECT_EQ(LogCount("Carrom rooms are not available: no room result to show"), 1);
+  EXPECT_EQ(Menu().screen_type, SCREEN_TYPE::GAMEOVER_MULTIPLAYER);
+  EXPECT_TRUE(Menu().findingOpponent->gameObject().activeSelf());
 }
 
 TEST_F(MatchSetupTest, TheHappyMessageIsAHappyWordCheer) {

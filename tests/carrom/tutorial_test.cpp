@@ -253,23 +253,34 @@ TEST_F(TutorialTest, FromIntroThroughBothTasksToTheMenu) {
   ExpectCarromMenu();
 }
 
-TEST_F(TutorialTest, SkipFromEveryStepOpensTheMenu) {
-  for (int step = 0; step < 4; ++step) {
-    SCOPED_TRACE(step);
-    OpenTutorial();
-    if (step == 0) {
-      TapNamed("IntroSkip");
-    } else {
-      Confirm();
-      if (step >= 2) MoveKnob();
-      if (step == 3) {
-        PressEscape();
-      } else {
-        TapNamed("SkipButton");
-      }
-    }
-    ExpectCarromMenu();
-  }
+// Each from a fresh start, as the age gate opens the tutorial before the menu exists.
+TEST_F(TutorialTest, SkipFromTheIntroOpensTheMenu) {
+  OpenTutorial();
+  TapNamed("IntroSkip");
+  ExpectCarromMenu();
+}
+
+TEST_F(TutorialTest, SkipDuringTaskOneOpensTheMenu) {
+  OpenTutorial();
+  Confirm();
+  TapNamed("SkipButton");
+  ExpectCarromMenu();
+}
+
+TEST_F(TutorialTest, SkipDuringTaskTwoOpensTheMenu) {
+  OpenTutorial();
+  Confirm();
+  MoveKnob();
+  TapNamed("SkipButton");
+  ExpectCarromMenu();
+}
+
+TEST_F(TutorialTest, TheBackKeyDuringATaskOpensTheMenu) {
+  OpenTutorial();
+  Confirm();
+  MoveKnob();
+  PressEscape();
+  ExpectCarromMenu();
 }
 
 TEST_F(TutorialTest, ACoinRemovedMidTutorialIsSkippedByTheShotsProbes) {

@@ -138,6 +138,11 @@ void CoinController::MoveToSpotWait() {
   }
   elapsedTime1 = waitTime1;
   own.SetPosition(pocketGoto);
+  // Without a referee (the tutorial's board) nothing keeps score: the coin ends in its pocket.
+  if (!gameManager) {
+    gameObject().SetActive(false);
+    return;
+  }
   if (gameObject().activeSelf()) {
     elapsedTime2 = 0;
     waitTime2 = Constants::COIN_TO_PLAYER_TIME;

@@ -14,6 +14,7 @@ class Text;
 namespace carrom {
 
 class DataManager;
+class LevelCardBtn;
 
 // The carrom menu drawn by code: the builders of its parts, called once when the persistent menu
 // is made, and the small shapes they share.
@@ -53,6 +54,10 @@ struct PopupParts {
 };
 PopupParts Popup(platform::GameObject* root, const std::string& name, platform::Vector2 size,
                  std::function<void()> onBack);
+
+// One card of a page of twelve level cards (k from 0: three across, four down), tapped to onTap.
+LevelCardBtn* LevelCard(platform::GameObject* page, const std::string& prefix, int k,
+                        std::function<void(LevelCardBtn&)> onTap);
 
 void BuildBars(platform::GameObject* root, DataManager& menu);
 void BuildScreens(platform::GameObject* root, DataManager& menu);

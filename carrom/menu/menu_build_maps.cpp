@@ -20,7 +20,10 @@ namespace Theme = platform::Theme;
 constexpr Color kCard = Color::FromBytes(0xF4, 0xE3, 0xC1);
 constexpr Color kCardText = Color::FromBytes(0x5A, 0x3A, 0x1E);
 
-LevelCardBtn* Card(GameObject* page, CampaignMap& map, const std::string& prefix, int k) {
+}  // namespace
+
+LevelCardBtn* LevelCard(GameObject* page, const std::string& prefix, int k,
+                        std::function<void(LevelCardBtn&)> onTap) {
   platform::Button* button = platform::MakeButton(page, prefix + "Card" + std::to_string(k + 1), "",
                                                   {}, platform::ButtonStyle::Flat);
   const float x = 0.2f + 0.3f * static_cast<float>(k % 3);
@@ -62,15 +65,14 @@ LevelCardBtn* Card(GameObject* page, CampaignMap& map, const std::string& prefix
      : i == 1 ? card->star2Holder
               : card->star3Holder) = &holder->gameObject();
   }
-  platform::Handle<CampaignMap> mapHandle(&map);
   platform::Handle<LevelCardBtn> cardHandle(card);
-  button->onClick.Subscribe([mapHandle, cardHandle] {
-    CampaignMap* liveMap = mapHandle.Get();
-    LevelCardBtn* liveCard = cardHandle.Get();
-    if (liveMap != nullptr && liveCard != nullptr) liveMap->launchLevelBtnAction(*liveCard);
+  button->onClick.Subscribe([cardHandle, onTap = std::move(onTap)] {
+    if (LevelCardBtn* liveCard = cardHandle.Get()) onTap(*liveCard);
   });
   return card;
 }
+
+namespace {
 
 void BuildTargetPopup(GameObject* view, DataManager& menu, CampaignMap& map,
                       const std::string& prefix) {
@@ -153,8 +155,11 @@ void BuildMap(GameObject* root, DataManager& menu, LEVEL_FROM levelFrom) {
   Centre(page, {0.5f, 0.5f}, {1000, 1000});
   auto* holder = page->AddComponent<LevelCardHolder>();
   map->levelCardHolder = holder;
+  const platform::Handle<CampaignMap> mapHandle(map);
   for (int k = 0; k < CampaignMap::kCardsPerPage; ++k)
-    holder->levelCardsList.emplace_back(Card(page, *map, prefix, k));
+    holder->levelCardsList.emplace_back(LevelCard(page, prefix, k, [mapHandle](LevelCardBtn& card) {
+      if (CampaignMap* live = mapHandle.Get()) live->launchLevelBtnAction(card);
+    }));
 
   map->currentSetOnTxt =
       Label(view, prefix + "LastPage", "", {0.32f, 0.18f}, {400, 60}, Theme::kBody, Color::White());

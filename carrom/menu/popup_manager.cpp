@@ -3,6 +3,7 @@
 #include "carrom/common/carrom_sound.h"
 #include "carrom/common/constants.h"
 #include "carrom/common/local_storage.h"
+#include "carrom/feedback/popup_motion.h"
 #include "carrom/online/online_view_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
@@ -50,28 +51,11 @@ void PopupManager::PlayPopupSound(const platform::AudioClipHandle& clip) {
 }
 
 void PopupManager::animatePopupTowardsScreen(platform::GameObject& popup) {
-  popup.SetActive(true);
-  platform::Transform* bg = Bg(popup);
-  if (bg == nullptr) return;
-  platform::DOKill(*bg);
-  bg->SetLocalScale({0, 0, 0});
-  platform::DOScale(*bg, 1, 0.3f).SetEase(platform::Ease::InOutBack);
-  PlayPopupSound(sfx_ShowPopup);
+  if (PopupIn(popup)) PlayPopupSound(sfx_ShowPopup);
 }
 
 void PopupManager::animatePopupAwayFromScreen(platform::GameObject& popup) {
-  platform::Transform* bg = Bg(popup);
-  if (bg == nullptr) return;
-  PlayPopupSound(sfx_HidePopup);
-  platform::DOKill(*bg);
-  platform::Handle<platform::GameObject> target(&popup);
-  platform::Tweens::NewSequence()
-      .Append(platform::DOScale(*bg, 1.1f, 0.1f))
-      .Append(platform::DOScale(*bg, 0, 0.2f))
-      .AppendCallback([target] {
-        if (platform::GameObject* live = target.Get()) live->SetActive(false);
-      })
-      .SetLink(popup);
+  if (PopupOut(popup)) PlayPopupSound(sfx_HidePopup);
 }
 
 void PopupManager::animateGameInfoTowardsScreen(platform::GameObject& popup) {

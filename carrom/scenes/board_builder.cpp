@@ -10,6 +10,7 @@
 #include "carrom/coins/object_deleter.h"
 #include "carrom/coins/pocket_controller.h"
 #include "carrom/common/board_geometry.h"
+#include "carrom/common/physics_materials.h"
 #include "carrom/feedback/camera_bound.h"
 #include "carrom/guide/guide_system.h"
 #include "carrom/looks/look_catalogue.h"
@@ -46,16 +47,7 @@ constexpr float kWaitingZ = 4.4f;
 // Far beyond the walls, out of reach of play.
 constexpr float kCatchZone = 7.5f;
 
-struct Materials {
-  std::shared_ptr<platform::PhysicMaterial> striker =
-      std::make_shared<platform::PhysicMaterial>("Striker", 0.4f, 0, 0);
-  std::shared_ptr<platform::PhysicMaterial> coin =
-      std::make_shared<platform::PhysicMaterial>("Coin", 0.6f, 0, 0);
-  std::shared_ptr<platform::PhysicMaterial> ground =
-      std::make_shared<platform::PhysicMaterial>("Ground", 0.4f, 0.3f, 0.2f);
-  std::shared_ptr<platform::PhysicMaterial> boundary =
-      std::make_shared<platform::PhysicMaterial>("Boundary", 0.7f, 0, 0);
-};
+using Materials = PhysicsMaterials;
 
 GameObject* Box(const std::string& name, GameObject* parent, Vector3 center, Vector3 size,
                 int layer, const std::string& tag,
@@ -264,8 +256,42 @@ GameObject* Marker(const std::string& name, GameObject* parent, float size, floa
   return holder;
 }
 
-scene_parts::StrikerParts BuildStriker(const Materials& materials, TURN player,
-                                       const Board& parts) {
+// What both kinds of striker carry: the controller object with its touch collider, the slider
+// follower, the power ring with the aim arrow, the glows and the aim guide.
+GameObject* BuildStrikerControls(scene_parts::StrikerParts& striker, const std::string& number,
+                                 float z) {
+  const float r = b::kStrikerRadius;
+  GameObject* controllerObject = platform::CreateGameObject("Striker" + number + "Controller");
+  controllerObject->SetLayer(platform::Physics::kNoCastLayer);
+  controllerObject->transform().SetPosition({0, r, z});
+  auto* touch = controllerObject->AddComponent<platform::SphereCollider>();
+  touch->SetRadius(0.45f);
+  touch->SetIsTrigger(true);
+  striker.mover = controllerObject->AddComponent<StrikerBaseMover>();
+  striker.mover->strikerVisual = striker.body;
+  striker.mover->frictionAudioSystem = controllerObject->AddComponent<FrictionAudioSystem>();
+
+  GameObject* power = Marker("PowerCircle", controllerObject, 2 * r, 0.01f - r, looks::PowerRing(),
+                             Color::White(), &striker.powerCircleImg);
+  power->transform().SetLocalScale({0, 0, 0});
+  striker.powerCircle = power;
+  striker.guideArrow = Marker("GuideArrow", power, 4 * r, 0.005f, looks::AimArrow(),
+                              Color::White().WithAlpha(0.85f));
+  striker.glow =
+      Marker("GlowCircle", controllerObject, 2.6f * r, 0.008f - r, looks::Glow(), Color::White());
+  striker.blockedGlow = Marker("StrikerBlockedGlow", controllerObject, 2.6f * r, 0.008f - r,
+                               looks::Glow(), Color::FromBytes(229, 72, 77));
+  striker.blockedGlow->SetActive(false);
+
+  GameObject* guideObject = platform::CreateGameObject("GuideSystem" + number);
+  striker.guide = guideObject->AddComponent<GuideSystem>();
+  computer_parts::BuildGuideParts(*striker.guide);
+  return controllerObject;
+}
+
+scene_parts::StrikerParts BuildStriker(const Materials& materials, TURN player, const Board& parts,
+                                       BoardStrikers kind) {
+  const bool match = kind == BoardStrikers::Match;
   const bool second = player == TURN::PLAYER_2;
   const std::string number = second ? "2" : "1";
   const float z = second ? b::kBaseline : -b::kBaseline;
@@ -291,6 +317,11 @@ scene_parts::StrikerParts BuildStriker(const Materials& materials, TURN player,
   collider->SetSharedMaterial(materials.striker);
   GameObject* art = FlatArt("StrikerArt", body, 2 * r, r);
   striker.picture = Picture(art, "StrikerImg", looks::StrikerPicture(0));
+  striker.body = body;
+  striker.collider = collider;
+  striker.controllerObject = BuildStrikerControls(striker, number, z);
+  if (!match) return striker;
+
   auto* contacts = body->AddComponent<StrikerTriggerController>();
   contacts->capsuleCollider = collider;
   contacts->pt1Pos = &parts.pockets[0]->transform();
@@ -302,41 +333,21 @@ scene_parts::StrikerParts BuildStriker(const Materials& materials, TURN player,
              platform::Sprite::Icon(platform::IconKind::Close), Color::FromBytes(229, 72, 77));
   blocked->SetActive(false);
   contacts->strikerBlocked = blocked;
-  striker.body = body;
 
-  GameObject* controllerObject = platform::CreateGameObject("Striker" + number + "Controller");
-  controllerObject->SetLayer(platform::Physics::kNoCastLayer);
-  controllerObject->transform().SetPosition({0, r, z});
-  auto* touch = controllerObject->AddComponent<platform::SphereCollider>();
-  touch->SetRadius(0.45f);
-  touch->SetIsTrigger(true);
+  GameObject* controllerObject = striker.controllerObject;
   auto* controller = controllerObject->AddComponent<StrikerController>();
   controller->thisPlayer = player;
   controller->visualObject = body;
   controller->strikerNormalColor = Color::White();
   controller->strikerPoweredColor = Color::FromBytes(255, 120, 60);
   contacts->strikerController = controller;
-  auto* mover = controllerObject->AddComponent<StrikerBaseMover>();
-  mover->strikerController = controller;
-  mover->strikerVisual = body;
-  mover->frictionAudioSystem = controllerObject->AddComponent<FrictionAudioSystem>();
-  controller->strikerBaseMover = mover;
-
-  platform::Image* ring = nullptr;
-  GameObject* power = Marker("PowerCircle", controllerObject, 2 * r, 0.01f - r, looks::PowerRing(),
-                             Color::White(), &ring);
-  power->transform().SetLocalScale({0, 0, 0});
-  controller->powerCircleObject = power;
-  controller->powerCircleImg = ring;
-  GameObject* arrow = Marker("GuideArrow", power, 4 * r, 0.005f, looks::AimArrow(),
-                             Color::White().WithAlpha(0.85f));
-  controller->guideArrow = arrow;
-  controller->glowCircleObject =
-      Marker("GlowCircle", controllerObject, 2.6f * r, 0.008f - r, looks::Glow(), Color::White());
-  GameObject* blockedGlow = Marker("StrikerBlockedGlow", controllerObject, 2.6f * r, 0.008f - r,
-                                   looks::Glow(), Color::FromBytes(229, 72, 77));
-  blockedGlow->SetActive(false);
-  controller->strikerBlockedGlowObject = blockedGlow;
+  striker.mover->strikerController = controller;
+  controller->strikerBaseMover = striker.mover;
+  controller->powerCircleObject = striker.powerCircle;
+  controller->powerCircleImg = striker.powerCircleImg;
+  controller->guideArrow = striker.guideArrow;
+  controller->glowCircleObject = striker.glow;
+  controller->strikerBlockedGlowObject = striker.blockedGlow;
 
   GameObject* waiting = platform::CreateGameObject("Striker" + number + "Waiting");
   waiting->SetLayer(platform::Physics::kNoCastLayer);
@@ -346,27 +357,24 @@ scene_parts::StrikerParts BuildStriker(const Materials& materials, TURN player,
   controller->AI_Striker_Holder = aiHolder;
   if (second) computer_parts::BuildBotSpots(*aiHolder, z, r);
 
-  GameObject* guideObject = platform::CreateGameObject("GuideSystem" + number);
-  striker.guide = guideObject->AddComponent<GuideSystem>();
-  computer_parts::BuildGuideParts(*striker.guide);
   controller->guideSystem = striker.guide;
-
   striker.controller = controller;
-  striker.mover = mover;
   return striker;
 }
 
 }  // namespace
 
-Board BuildBoard() {
+Board BuildBoard(BoardStrikers strikers) {
   Board parts;
-  const Materials materials;
+  const Materials& materials = SharedPhysicsMaterials();
   BuildCamera(parts);
   BuildFrame(parts, materials);
   BuildPockets(parts);
+  if (strikers == BoardStrikers::Empty) return parts;
   BuildCoins(parts, materials);
-  parts.strikers[0] = BuildStriker(materials, TURN::PLAYER_1, parts);
-  parts.strikers[1] = BuildStriker(materials, TURN::PLAYER_2, parts);
+  parts.strikers[0] = BuildStriker(materials, TURN::PLAYER_1, parts, strikers);
+  if (strikers != BoardStrikers::Tutorial)
+    parts.strikers[1] = BuildStriker(materials, TURN::PLAYER_2, parts, strikers);
   for (CoinController* coin : parts.coins) {
     coin->pt1Pos = parts.pockets[0];
     coin->pt2Pos = parts.pockets[1];

@@ -8,6 +8,7 @@ namespace carrom {
 void BuildMainMenuCarromScene();
 void BuildGameCarromScene();
 void BuildSplashCarromScene();
+void BuildTutorialCarromScene();
 void InstallCarrom();
 
 }  // namespace carrom

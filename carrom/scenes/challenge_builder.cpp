@@ -169,6 +169,8 @@ void BuildReviveView(GameManager& referee, GameObject* view) {
   back->action = platform::WeakCall(&referee, &GameManager::reviveFailedGameover);
 }
 
+}  // namespace
+
 // A maker of one obstacle kind: a fixed body on the board at the obstacles' height, hidden
 // until the layout places it.
 std::function<GameObject*()> ObstacleMaker(const level_geometry::ObstacleShape& shape) {
@@ -209,8 +211,6 @@ std::function<GameObject*()> ObstacleMaker(const level_geometry::ObstacleShape& 
     return obstacle;
   };
 }
-
-}  // namespace
 
 void BuildChallengeParts(GameManager& referee, const scene_parts::Hud& hud) {
   if (hud.topBarChallenges != nullptr) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "carrom/levels/level_geometry.h"
 #include "carrom/scenes/scene_parts.h"
 
 namespace carrom {
@@ -8,5 +11,8 @@ namespace carrom {
 // star bar, the level's label and pile, the revive view's seconds, ring and button, and the
 // makers of the six obstacles. Wired into the referee; they show only in challenge matches.
 void BuildChallengeParts(GameManager& referee, const scene_parts::Hud& hud);
+// A maker of one obstacle kind: a fixed body on the board at the obstacles' height, hidden
+// until a layout places it.
+std::function<platform::GameObject*()> ObstacleMaker(const level_geometry::ObstacleShape& shape);
 
 }  // namespace carrom

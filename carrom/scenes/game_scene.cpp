@@ -11,12 +11,12 @@
 #include "carrom/match/player_manager.h"
 #include "carrom/menu/data_manager.h"
 #include "carrom/menu/scene_markers.h"
-#include "carrom/menu/ui_manager.h"
 #include "carrom/scenes/board_builder.h"
 #include "carrom/scenes/carrom_scenes.h"
 #include "carrom/scenes/challenge_builder.h"
 #include "carrom/scenes/computer_parts_builder.h"
 #include "carrom/scenes/hud_builder.h"
+#include "carrom/scenes/menu_aside.h"
 #include "carrom/shop/boards_build.h"
 #include "carrom/striker/striker_base_mover.h"
 #include "carrom/striker/striker_controller.h"
@@ -144,13 +144,7 @@ void BuildGameCarromScene() {
   // However the match is opened (a match opened directly makes the menu when it is missing),
   // the menu's screens and bars are hidden and its music stops, as a match start leaves them.
   DataManager& menu = EnsureDataManager();
-  menu.hideALL();
-  menu.hideTopBar();
-  menu.hideBottomBar();
-  if (UI_Manager* home = menu.uiManager.Get()) {
-    home->game_state = GAME_STATE::PLAYING;
-    home->playMenuMusic();
-  }
+  PutMenuAside(menu);
   const GAME_MODE mode = LocalStorage::getInstance().game_Mode;
 
   // The referee first, so that it is found by name before anything starts.

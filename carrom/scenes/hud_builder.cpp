@@ -127,7 +127,7 @@ PlayerCard BuildCard(GameObject* bar, int player) {
   return card;
 }
 
-SliderParts BuildSlider(GameObject* canvas, int player) {
+SliderParts MakeBaselineSlider(GameObject* canvas, int player) {
   const bool second = player == 2;
   const std::string n = std::to_string(player);
   SliderParts parts;
@@ -297,7 +297,7 @@ platform::SpriteBurst* Confetti(GameObject* parent, const std::string& name, Vec
   return burst;
 }
 
-void BuildToast(GameObject* panel, GameObject* canvas, GameManager& referee) {
+ToastController* MakeToast(GameObject* panel, GameObject* canvas) {
   GameObject* holder = platform::MakeRect(panel, "Toast");
   auto* toast = holder->AddComponent<ToastController>();
   toast->canvas = canvas->GetComponent<platform::Canvas>();
@@ -320,7 +320,7 @@ void BuildToast(GameObject* panel, GameObject* canvas, GameManager& referee) {
       Confetti(holder, "confettiePlaced", {0.5f, 0.58f}, 24, 300, Color::White());
   toast->fireworks1 = Confetti(holder, "fireworks1", {0.3f, 0.7f}, 60, 700, Theme::kDanger);
   toast->fireworks2 = Confetti(holder, "fireworks2", {0.7f, 0.7f}, 60, 700, Theme::kSuccess);
-  referee.toastController = toast;
+  return toast;
 }
 
 }  // namespace
@@ -363,7 +363,7 @@ Hud BuildHud(GameManager& referee, bool withUndo) {
       Banner(hud.mainPanel, "FoulBanner", 0.42f, Theme::kDanger.WithAlpha(0.9f));
   referee.tipInfoBanner =
       Banner(hud.mainPanel, "TipBanner", 0.34f, Theme::kPrimary.WithAlpha(0.9f));
-  BuildToast(hud.mainPanel, hud.canvas, referee);
+  referee.toastController = MakeToast(hud.mainPanel, hud.canvas);
 
   platform::Image* reward = platform::MakePanel(hud.mainPanel, "RewardPile", kCardColor,
                                                 platform::Sprite::RoundedRect(Theme::kRadius));
@@ -377,11 +377,30 @@ Hud BuildHud(GameManager& referee, bool withUndo) {
                            platform::TextAnchor::MiddleCenter);
   hud.levelPile->SetActive(false);
 
-  hud.sliders[0] = BuildSlider(frame, 1);
-  hud.sliders[1] = BuildSlider(frame, 2);
+  hud.sliders[0] = MakeBaselineSlider(frame, 1);
+  hud.sliders[1] = MakeBaselineSlider(frame, 2);
   BuildPopups(frame, referee, hud);
   BuildInfoPanel(frame, referee);
   return hud;
+}
+
+scene_parts::SliderParts BuildBaselineSlider(GameObject* canvas, int player) {
+  return MakeBaselineSlider(canvas, player);
+}
+
+ToastController* BuildToast(GameObject* panel, GameObject* canvas) {
+  return MakeToast(panel, canvas);
+}
+
+GameObject* BuildPopup(GameObject* canvas, const std::string& name, const std::string& title,
+                       Vector2 size, GameObject** card) {
+  return Popup(canvas, name, title, size, card);
+}
+
+platform::Button* BuildPopupButton(GameObject* card, const std::string& name,
+                                   const std::string& label, float y, std::function<void()> onClick,
+                                   platform::ButtonStyle style) {
+  return PopupButton(card, name, label, y, std::move(onClick), style);
 }
 
 }  // namespace carrom

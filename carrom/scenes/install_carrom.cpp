@@ -2,6 +2,7 @@
 
 #include "app/navigation/scene_table.h"
 #include "app/profile/tq_stats_data.h"
+#include "carrom/devtools/devtool_scenes.h"
 #include "carrom/menu/menu_bars.h"
 #include "carrom/scenes/carrom_scenes.h"
 #include "platform/core/scene.h"
@@ -19,6 +20,16 @@ void InstallCarrom() {
   platform::SceneManager::Register(
       table.CoreSceneName(hub::CoreScene::Splash_Carrom, "Splash_Carrom"),
       [](platform::Scene&) { BuildSplashCarromScene(); });
+  platform::SceneManager::Register(
+      table.CoreSceneName(hub::CoreScene::Tutorial_Carrom, "Tutorial_Carrom"),
+      [](platform::Scene&) { BuildTutorialCarromScene(); });
+  // The developer tools: outside the scene table, reached only by their names.
+  platform::SceneManager::Register("LevelEditor_Carrom",
+                                   [](platform::Scene&) { BuildLevelEditorScene(); });
+  platform::SceneManager::Register("LevelGenerator_Carrom",
+                                   [](platform::Scene&) { BuildLevelGeneratorScene(); });
+  platform::SceneManager::Register("PhysicsTuning_Carrom",
+                                   [](platform::Scene&) { BuildPhysicsTuningScene(); });
   // Every coin write shows on the carrom top bar while it is there.
   hub::TQ_StatsData::SetCoinTextHook([](int coins) {
     Global_Topbar* bar = Global_Topbar::instance.Get();

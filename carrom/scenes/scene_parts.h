@@ -6,6 +6,7 @@
 namespace platform {
 class Button;
 class Camera;
+class CapsuleCollider;
 class GameObject;
 class Image;
 class RectTransform;
@@ -36,6 +37,13 @@ struct StrikerParts {
   platform::GameObject* body = nullptr;
   platform::Image* picture = nullptr;
   GuideSystem* guide = nullptr;
+  platform::CapsuleCollider* collider = nullptr;
+  platform::GameObject* controllerObject = nullptr;
+  platform::GameObject* powerCircle = nullptr;
+  platform::Image* powerCircleImg = nullptr;
+  platform::GameObject* guideArrow = nullptr;
+  platform::GameObject* glow = nullptr;
+  platform::GameObject* blockedGlow = nullptr;
 };
 
 struct Board {

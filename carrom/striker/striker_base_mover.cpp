@@ -3,6 +3,8 @@
 #include "carrom/common/local_storage.h"
 #include "carrom/striker/friction_audio_system.h"
 #include "carrom/striker/striker_controller.h"
+#include "carrom/tutorial/striker_controller_basic.h"
+#include "carrom/tutorial/tutorial_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/tween/transform_tweens.h"
@@ -25,9 +27,12 @@ void SetX(platform::Transform& transform, float x) {
 
 void StrikerBaseMover::Start() {
   if (!strikerController) strikerController = GetComponent<StrikerController>();
+  if (!strikerControllerBasic) strikerControllerBasic = GetComponent<StrikerControllerBasic>();
   if (!frictionAudioSystem) frictionAudioSystem = GetComponent<FrictionAudioSystem>();
   if (!strikerVisual) {
     if (StrikerController* striker = strikerController.Get()) strikerVisual = striker->visualObject;
+    if (StrikerControllerBasic* basic = strikerControllerBasic.Get())
+      strikerVisual = basic->visualObject;
   }
   if (platform::Slider* slider = baseMoverSlider.Get()) {
     platform::Handle<StrikerBaseMover> self(this);
@@ -38,6 +43,11 @@ void StrikerBaseMover::Start() {
 }
 
 void StrikerBaseMover::Update() {
+  if (isTutorial) {
+    FollowTutorialStriker();
+    PlaySlidingSound();
+    return;
+  }
   StrikerController* striker = strikerController.Get();
   platform::Slider* slider = baseMoverSlider.Get();
   if (striker == nullptr || slider == nullptr) return;
@@ -48,6 +58,21 @@ void StrikerBaseMover::Update() {
     SetX(striker->transform(), x);
     if (platform::GameObject* body = strikerVisual.Get()) SetX(body->transform(), x);
   }
+  PlaySlidingSound();
+}
+
+void StrikerBaseMover::FollowTutorialStriker() {
+  StrikerControllerBasic* striker = strikerControllerBasic.Get();
+  platform::Slider* slider = baseMoverSlider.Get();
+  if (striker == nullptr || slider == nullptr) return;
+  slider->SetInteractable(slider_shown_);
+  if (!striker->isStrikerRested) return;
+  const float x = slider->value();
+  SetX(striker->transform(), x);
+  if (platform::GameObject* body = strikerVisual.Get()) SetX(body->transform(), x);
+}
+
+void StrikerBaseMover::PlaySlidingSound() {
   if (FrictionAudioSystem* sound = frictionAudioSystem.Get()) {
     if (isPressed) {
       sound->playAudioClip(0.2f);
@@ -64,6 +89,11 @@ void StrikerBaseMover::setPressed() {
 void StrikerBaseMover::setUnPressed() {
   isPressed = false;
   pauseMusic();
+  TutorialManager* tutorial = isTutorial ? tutorialManager.Get() : nullptr;
+  if (tutorial != nullptr && !tutorial->task1) {
+    tutorial->task1 = true;
+    tutorial->taskChecker();
+  }
 }
 
 void StrikerBaseMover::pauseMusic() {

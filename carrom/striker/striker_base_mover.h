@@ -13,17 +13,20 @@ namespace carrom {
 
 class FrictionAudioSystem;
 class StrikerController;
+class StrikerControllerBasic;
 class TutorialManager;
 
 // The baseline slider of one striker: while the striker rests on its owner's turn, the
 // controller and the body follow the slider's value in x. Holding the knob plays the sliding
 // sound. The slider takes moves only while it is shown (showSliderBaseMover) and its owner is
-// on turn.
+// on turn. In the tutorial (isTutorial) it follows the tutorial's striker instead, whose own rest
+// flag decides, and the first release of the knob completes the tutorial's first task.
 class StrikerBaseMover : public platform::Component {
  public:
   bool isTutorial = false;
   platform::Handle<TutorialManager> tutorialManager;
   platform::Handle<StrikerController> strikerController;
+  platform::Handle<StrikerControllerBasic> strikerControllerBasic;
   platform::Handle<platform::GameObject> strikerVisual;
   platform::Handle<platform::Slider> baseMoverSlider;
   bool isPressed = false;
@@ -44,6 +47,9 @@ class StrikerBaseMover : public platform::Component {
   void strikerBaseMoverValueChange();
 
  private:
+  void FollowTutorialStriker();
+  void PlaySlidingSound();
+
   bool slider_shown_ = true;
 };
 

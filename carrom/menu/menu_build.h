@@ -25,6 +25,20 @@ inline constexpr float kBottomBarHeight = 190;
 // The portrait frame every carrom screen is laid out on, kept whole above the bottom banner.
 inline constexpr platform::Vector2 kFrameSize{1080, 1920};
 
+// How the carrom canvases stack. The match's HUD lies lowest; the room match's chat and the
+// connectivity icon (persistent menu parts) over it, so the board's controls never hide them;
+// the match's popups over those, so a paused or ending match takes every tap; the menu's screens,
+// popups and result panels over the match. The menu scene's felt lies under them all.
+inline constexpr int kMenuBackdropSortingOrder = 5;
+inline constexpr int kMatchHudSortingOrder = 10;
+inline constexpr int kMatchBarSortingOrder = 20;
+inline constexpr int kMatchPopupSortingOrder = 30;
+inline constexpr int kMenuSortingOrder = 50;
+
+// An empty element stretched over its parent that draws and takes taps at its own sorting order
+// (a nested canvas overriding the sorting), not with the canvas it lies in.
+platform::GameObject* SortedLayer(platform::GameObject* parent, const std::string& name,
+                                  int sortingOrder);
 // Places an element of a fixed size centred on an anchor of its parent; on an edge (anchor 0 or
 // 1 on an axis) it sits against that edge instead, offset by position.
 void Centre(platform::GameObject* element, platform::Vector2 anchor, platform::Vector2 size,

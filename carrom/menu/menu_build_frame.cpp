@@ -29,9 +29,6 @@ using platform::Color;
 using platform::GameObject;
 namespace Theme = platform::Theme;
 
-// Over the match screen and its popups.
-constexpr int kMenuSortingOrder = 50;
-
 platform::Text* BannerText(GameObject* band, const std::string& name, float size, Color color) {
   platform::Text* label = platform::MakeText(band, name, "", size, color);
   label->SetFontStyle(platform::FontStyle::Bold);
@@ -135,6 +132,14 @@ void Centre(GameObject* element, platform::Vector2 anchor, platform::Vector2 siz
   platform::RectOf(element).SetPivot({pivot(anchor.x), pivot(anchor.y)});
 }
 
+GameObject* SortedLayer(GameObject* parent, const std::string& name, int sortingOrder) {
+  GameObject* layer = platform::MakeRect(parent, name);
+  auto* canvas = layer->AddComponent<platform::Canvas>();
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingOrder(sortingOrder);
+  return layer;
+}
+
 platform::Sprite Felt() {
   return platform::Sprite::Gradient(Color::FromBytes(46, 64, 87), Color::FromBytes(22, 30, 44));
 }
@@ -200,7 +205,7 @@ DataManager& EnsureDataManager() {
   menu->fullViewAnimator = animator;
   FillSprites(*menu);
 
-  GameObject* canvas = platform::MakeCanvas("CarromMenuCanvas", kMenuSortingOrder);
+  GameObject* canvas = platform::MakeCanvas("CarromMenuCanvas", menu_build::kMenuSortingOrder);
   canvas->transform().SetParent(&object->transform(), false);
   menu->_parent = canvas;
   // Every screen, bar and popup on the portrait frame, so none lies under the banner.
@@ -212,8 +217,11 @@ DataManager& EnsureDataManager() {
   menu_build::BuildResults(frame, *menu);
   BuildRewards(frame, *menu);
   PlaceMenuWidgets(*menu);
-  online_build::BuildChat(frame, *menu);
-  online_build::BuildConnectivity(frame, *menu);
+  // The chat and the status icon stay with the menu but lie under the match's popups.
+  GameObject* matchBar =
+      menu_build::SortedLayer(frame, "MatchBar", menu_build::kMatchBarSortingOrder);
+  online_build::BuildChat(matchBar, *menu);
+  online_build::BuildConnectivity(frame, matchBar, *menu);
   BuildCheers(frame, *cheers);
   menu->alertBanner = BuildAlert(frame, "alertBanner", 0.8f);
   menu->tipAlertBanner = BuildAlert(frame, "tipAlertBanner", 0.72f);

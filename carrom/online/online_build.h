@@ -10,9 +10,10 @@ class DataManager;
 // persistent menu is made (see menu_build.h for the rest of the menu).
 namespace online_build {
 
-// The connectivity monitor with its disconnected and connecting views, the status icon and the
-// monitor's toast; built over the menu's screens and popups.
-void BuildConnectivity(platform::GameObject* root, DataManager& menu);
+// The connectivity monitor with its disconnected and connecting views and the monitor's toast,
+// built over the menu's screens and popups; its status icon goes on iconRoot.
+void BuildConnectivity(platform::GameObject* root, platform::GameObject* iconRoot,
+                       DataManager& menu);
 
 // The regular and elite room lists ("RoomsView", "EliteRoomsView"), the simulated players'
 // pictures (usersList), and the search and result panel ("FindingOpponentView").

@@ -45,7 +45,7 @@ GameObject* FullScreen(GameObject* root, const std::string& name, Color color) {
 
 }  // namespace
 
-void BuildConnectivity(GameObject* root, DataManager& menu) {
+void BuildConnectivity(GameObject* root, GameObject* iconRoot, DataManager& menu) {
   GameObject* holder = platform::MakeRect(root, "DisconnectedChecker");
   platform::Stretch(holder);
   auto* checker = holder->AddComponent<DisconnectedChecker>();
@@ -78,7 +78,7 @@ void BuildConnectivity(GameObject* root, DataManager& menu) {
 
   // The status icon, on the top bar's line left of its home button.
   platform::Image* icon =
-      platform::MakePanel(holder, "statusButton", Color::White(), checker->wifiOn);
+      platform::MakePanel(iconRoot, "statusButton", Color::White(), checker->wifiOn);
   Centre(&icon->gameObject(), {1, 1}, {84, 84}, {-230, -53});
   auto* status = icon->gameObject().AddComponent<platform::Button>();
   status->onClick.Subscribe(platform::WeakCall(checker, &DisconnectedChecker::statusButtonAction));

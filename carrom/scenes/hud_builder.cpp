@@ -327,7 +327,7 @@ ToastController* MakeToast(GameObject* panel, GameObject* canvas) {
 
 Hud BuildHud(GameManager& referee, bool withUndo) {
   Hud hud;
-  hud.canvas = platform::MakeCanvas("GameCanvas", 10);
+  hud.canvas = platform::MakeCanvas("GameCanvas", menu_build::kMatchHudSortingOrder);
   // The cards, buttons, sliders and popups keep to the portrait frame, above the device's lower
   // inset. The bottom band of the layout is the banner's room already (the board is seen
   // between the bands), so the frame leaves no more for it.
@@ -379,8 +379,10 @@ Hud BuildHud(GameManager& referee, bool withUndo) {
 
   hud.sliders[0] = MakeBaselineSlider(frame, 1);
   hud.sliders[1] = MakeBaselineSlider(frame, 2);
-  BuildPopups(frame, referee, hud);
-  BuildInfoPanel(frame, referee);
+  GameObject* popups =
+      menu_build::SortedLayer(frame, "MatchPopups", menu_build::kMatchPopupSortingOrder);
+  BuildPopups(popups, referee, hud);
+  BuildInfoPanel(popups, referee);
   return hud;
 }
 

@@ -10,12 +10,7 @@
 #include "platform/ui/image.h"
 
 namespace carrom {
-namespace {
-
-// Below the persistent menu's canvas.
-constexpr int kBackdropSortingOrder = 40;
-
-}  // namespace
+namespace {}  // namespace
 
 void BuildMainMenuCarromScene() {
   DataManager& menu = EnsureDataManager();
@@ -25,7 +20,7 @@ void BuildMainMenuCarromScene() {
   // The menu's felt under its frame, so the strips the frame leaves beside and below it (the
   // banner's place) match the screens; it goes with the scene, never over a match.
   platform::GameObject* backdrop =
-      platform::MakeCanvas("CarromMenuBackdrop", kBackdropSortingOrder);
+      platform::MakeCanvas("CarromMenuBackdrop", menu_build::kMenuBackdropSortingOrder);
   platform::MakePanel(backdrop, "Background", platform::Color::White(), menu_build::Felt());
   // A new menu opens on its home screen at once; a kept one shows the screen it was left on.
   UI_Manager* home = menu.uiManager.Get();

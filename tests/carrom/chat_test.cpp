@@ -1,6 +1,7 @@
 // The room match's chat on a seeded random source and the manual clock: the reply odds, the
 // bubbles' timelines, the phrase box built once, and the guards (no match, an emoji outside the
-// list, a box whose buttons and emoji differ in count).
+// list, a box whose buttons and emoji differ in count), and the match's popups and the room
+// result lying over the chat and the status icon.
 
 #include <map>
 #include <string>
@@ -11,11 +12,15 @@
 #include "carrom/menu/data_manager.h"
 #include "carrom/menu/ui_manager.h"
 #include "carrom/online/chat_rules.h"
+#include "carrom/online/disconnected_checker.h"
 #include "carrom/online/multiplayer_ui_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/rect_transform.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
 #include "tests/carrom/carrom_fixture.h"
 
 namespace carrom::carromtest {
@@ -253,6 +258,60 @@ TEST_F(ChatTest, AWelcomeEmojiOnlyWhenThePlayerStartsAndABoxOfTheWrongSizeNeverO
   Menu().uiManager->showHomeScreen();
   Settle();
   EXPECT_FALSE(Shown(chat.chatPanel));
+}
+
+TEST_F(ChatTest, TheMatchsPopupsAndTheRoomResultTakeTheTapsOverTheChat) {
+  OpenRoomMatch();
+  MultiplayerUiController& chat = Chat();
+  DisconnectedChecker& checker = *Menu().disconnectedChecker.Get();
+  platform::GameObject* chatButton = platform::GameObject::Find("ChatButton");
+  platform::GameObject* statusIcon = &checker.statusButton->gameObject();
+  // A tap where a control lies, whatever now covers it.
+  const auto tapAt = [this](platform::GameObject* control) {
+    platform::UiSystem::Get().LayoutNow();
+    harness.TapAt(control->transformAs<platform::RectTransform>().WorldRect().center());
+    harness.StepSeconds(0.1);
+  };
+  const auto expectCovered = [&](const std::string& cover) {
+    SCOPED_TRACE(cover);
+    tapAt(chatButton);
+    EXPECT_FALSE(chat.chatBox->activeSelf());
+    tapAt(statusIcon);
+    EXPECT_FALSE(checker.toastBg->activeSelf());
+  };
+
+  // Uncovered, the places answer.
+  tapAt(chatButton);
+  ASSERT_TRUE(chat.chatBox->activeSelf());
+  tapAt(chatButton);
+  ASSERT_FALSE(chat.chatBox->activeSelf());
+  tapAt(statusIcon);
+  ASSERT_TRUE(checker.toastBg->activeSelf());
+  harness.StepSeconds(2.5);
+  ASSERT_FALSE(checker.toastBg->activeSelf());
+
+  Referee().showGamePaused();
+  harness.StepSeconds(0.6);
+  ASSERT_TRUE(Referee().gamePausedPanel->activeInHierarchy());
+  EXPECT_TRUE(Shown(chat.chatPanel));
+  Snapshot("carrom_room_paused_over_chat.png");
+  expectCovered("pause popup");
+  Referee().hideGamePaused();
+  harness.StepSeconds(0.6);
+
+  Referee().showLeavePopup();
+  harness.StepSeconds(0.6);
+  ASSERT_TRUE(Referee().leavePopup->activeInHierarchy());
+  expectCovered("leave popup");
+  Referee().leavePopupNoAction();
+  harness.StepSeconds(0.6);
+
+  LocalStorage::getInstance().setGameoverParams(GAME_MODE::CPU, TURN::PLAYER_1, 0, 0, 0, 0, 0, 0);
+  Menu().showMultiplayerGameOver();
+  harness.StepSeconds(3);
+  ASSERT_EQ(Menu().screen_type, SCREEN_TYPE::GAMEOVER_MULTIPLAYER);
+  Snapshot("carrom_room_result_over_chat.png");
+  expectCovered("room result");
 }
 
 }  // namespace

@@ -33,6 +33,14 @@ namespace {
 
 using platform::PlayerPrefs;
 
+// A coin still in play among the indexes given, or -1.
+int CoinInPlay(const std::vector<int>& coins) {
+  for (int index : coins) {
+    if (CarromTest::Coin(index).isCoinActive) return index;
+  }
+  return -1;
+}
+
 class EndToEndTest : public CarromTest {
  protected:
   // From the hub's card through the match set-up popup to a two-player match of the style
@@ -59,6 +67,32 @@ class EndToEndTest : public CarromTest {
     for (int i = 0; i < 19; ++i) {
       if (std::find(coins.begin(), coins.end(), i) == coins.end()) TakeOff(i);
     }
+  }
+
+  // Near the end, with three blacks left and no tie possible: player 1 pots on each of its turns
+  // by a drag, the opponent plays its own, until the last coin falls. False if it never ends.
+  bool PotTheLastThreeBlacks() {
+    const std::vector<int> left = {1, 2, 3};
+    KeepOnly(left);
+    Players().p1_blacks = 4;
+    Players().p1_white = 1;
+    Players().p2_blacks = 4;
+    Players().p2_white = 0;
+    Players().p1_hasQueen = Players().p2_hasQueen = false;
+    Referee().p1Score = Referee().p2Score = 0;
+    return StepUntil(
+        [this, &left] {
+          if (LocalStorage::getInstance().isGameOver) return true;
+          if (Referee().currentPlayerTurn == TURN::PLAYER_1 && Referee().IsWaitingForShot()) {
+            const int coin = CoinInPlay(left);
+            if (coin < 0) return false;
+            const platform::Vector3 next = SetUpPot(coin);
+            harness.StepFrames(3);
+            Shoot(TURN::PLAYER_1, next, 1.0f);
+          }
+          return LocalStorage::getInstance().isGameOver;
+        },
+        300);
   }
 
   static std::string ResultLine() {
@@ -206,14 +240,6 @@ TEST_F(EndToEndTest, LeavingMidMatchCountsAsALossAndPracticeFromTheMenuKeepsTheT
   EXPECT_EQ(ActiveScene(), "MainMenu");
 }
 
-// A coin still in play among the indexes given, or -1.
-int CoinInPlay(const std::vector<int>& coins) {
-  for (int index : coins) {
-    if (CarromTest::Coin(index).isCoinActive) return index;
-  }
-  return -1;
-}
-
 TEST_F(EndToEndTest, AComputerMatchFromTheMenuToItsResult) {
   Open(hub::CoreScene::MainMenu);
   TapNamed("CarromCard");
@@ -248,30 +274,9 @@ TEST_F(EndToEndTest, AComputerMatchFromTheMenuToItsResult) {
       120));
   EXPECT_GE(LogCount("DISTANCE : "), 1);
 
-  // Near the end, with three blacks left and no tie possible: player 1 pots on each of its
-  // turns, the computer plays its own, until the last coin falls.
+  // Near the end: the computer plays its own turns.
   if (!storage.isGameOver) {
-    const std::vector<int> left = {1, 2, 3};
-    KeepOnly(left);
-    Players().p1_blacks = 4;
-    Players().p1_white = 1;
-    Players().p2_blacks = 4;
-    Players().p2_white = 0;
-    Players().p1_hasQueen = Players().p2_hasQueen = false;
-    Referee().p1Score = Referee().p2Score = 0;
-    ASSERT_TRUE(StepUntil(
-        [this, &left] {
-          if (LocalStorage::getInstance().isGameOver) return true;
-          if (Referee().currentPlayerTurn == TURN::PLAYER_1 && Referee().IsWaitingForShot()) {
-            const int coin = CoinInPlay(left);
-            if (coin < 0) return false;
-            const platform::Vector3 next = SetUpPot(coin);
-            harness.StepFrames(3);
-            Shoot(TURN::PLAYER_1, next, 1.0f);
-          }
-          return LocalStorage::getInstance().isGameOver;
-        },
-        300));
+    ASSERT_TRUE(PotTheLastThreeBlacks());
   }
   ASSERT_TRUE(storage.lastGameInfo.has_value());
   EXPECT_EQ(storage.lastGameInfo->gameMode, GAME_MODE::CPU);
@@ -315,28 +320,8 @@ TEST_F(EndToEndTest, ARoomFromTheCarromHomeToItsPrizeAndARematch) {
   EXPECT_TRUE(Menu().multiplayerUiController->chatPanel->activeSelf());
   ASSERT_TRUE(StepUntilReady());
 
-  // Near the end: player 1 pots on each of its turns by a drag, the room's bot plays its own.
-  const std::vector<int> left = {1, 2, 3};
-  KeepOnly(left);
-  Players().p1_blacks = 4;
-  Players().p1_white = 1;
-  Players().p2_blacks = 4;
-  Players().p2_white = 0;
-  Players().p1_hasQueen = Players().p2_hasQueen = false;
-  Referee().p1Score = Referee().p2Score = 0;
-  ASSERT_TRUE(StepUntil(
-      [this, &left] {
-        if (LocalStorage::getInstance().isGameOver) return true;
-        if (Referee().currentPlayerTurn == TURN::PLAYER_1 && Referee().IsWaitingForShot()) {
-          const int coin = CoinInPlay(left);
-          if (coin < 0) return false;
-          const platform::Vector3 next = SetUpPot(coin);
-          harness.StepFrames(3);
-          Shoot(TURN::PLAYER_1, next, 1.0f);
-        }
-        return LocalStorage::getInstance().isGameOver;
-      },
-      300));
+  // Near the end: the room's bot plays its own turns.
+  ASSERT_TRUE(PotTheLastThreeBlacks());
   ASSERT_TRUE(
       StepUntil([this] { return Menu().screen_type == SCREEN_TYPE::GAMEOVER_MULTIPLAYER; }, 10));
   harness.StepSeconds(3);
